@@ -1,0 +1,33 @@
+# The two set-up commands: `make play` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+FRAMES ?= 36000
+
+.PHONY: setup build play test asan-test bench-smoke fuzz-smoke ci
+
+setup:
+	@bash scripts/setup.sh
+
+build: setup
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+# Without a window the game runs headless: FRAMES frames of simulated time (ten minutes by default).
+play: build
+	./build/apps/game/game --frames $(FRAMES)
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+asan-test: setup
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+# One short pass of every benchmark, so they keep building and running.
+bench-smoke: build
+	@for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.001 || exit 1; done
+
+fuzz-smoke: setup
+	@bash scripts/fuzz-smoke.sh
+
+ci: test asan-test bench-smoke fuzz-smoke
