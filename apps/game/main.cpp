@@ -1,7 +1,85 @@
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
 
-int main()
-{
-    std::puts("The game has no scenes yet.");
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include "Engine/core/Application.h"
+#include "Engine/core/Log.h"
+#include "Engine/core/Random.h"
+#include "Engine/io/PersistentData.h"
+#include "apps/game/GameOptions.h"
+#include "apps/game/GameScenes.h"
+
+namespace {
+
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+std::atomic<bool> stopSignalled{false};
+
+void OnStopSignal(int) { stopSignalled = true; }
+
+// The per-user folder the platform suggests, or a folder beside the working directory without one.
+std::filesystem::path DefaultDataDir() {
+    if (char* path = SDL_GetPrefPath("CarnivalPoker", "CarnivalPoker")) {
+        std::filesystem::path folder(path);
+        SDL_free(path);
+        return folder;
+    }
+    spdlog::warn("No per-user data folder ({}); using ./data", SDL_GetError());
+    return "data";
+}
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    GameOptions options;
+    std::string error;
+    if (!GameOptions::Parse(argc, argv, options, error)) {
+        std::fprintf(stderr, "game: %s\n%s", error.c_str(), GameOptions::USAGE);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(GameOptions::USAGE, stdout);
+        return 0;
+    }
+
+    engine::Log::Setup(spdlog::level::info);
+    const std::uint64_t seed = options.seed.value_or(FreshSeed());
+    engine::Random::Seed(seed);
+    engine::PersistentData::SetPath(options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir));
+    // There is no window back end yet, so every run is headless.
+    spdlog::info("Starting headless; data folder {}, random seed {}", engine::PersistentData::Path().string(), seed);
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    engine::Application app;
+    GameScenes::RegisterAll(app.GetSceneManager());
+    app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
+
+    // A counted run goes as fast as it can; an open-ended one keeps real time.
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        if (stopSignalled || app.IsQuitRequested()) break;
+        app.RunFrame(FRAME_SECONDS);
+        if (!options.frames) {
+            nextFrame += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+    spdlog::info("Quitting after {} frames", app.GetClock().FrameCount());
+    app.Shutdown();
     return 0;
 }

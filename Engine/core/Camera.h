@@ -1,0 +1,43 @@
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+// A perspective camera: where it stands, where it looks, and the screen it draws to.
+//
+// The camera looks along its local +z with +y up and +x to the right. Screen points are in pixels
+// from the lower-left corner of the screen; their z is the depth in world units in front of the
+// camera (negative behind it).
+class Camera {
+public:
+    const glm::vec3& GetPosition() const { return position; }
+    void SetPosition(const glm::vec3& value) { position = value; }
+    const glm::quat& GetRotation() const { return rotation; }
+    void SetRotation(const glm::quat& value) { rotation = value; }
+
+    // The vertical field of view in degrees.
+    float GetFieldOfView() const { return fieldOfView; }
+    void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    // Width over height of the view; SetPixelSize sets it to the screen's.
+    float GetAspect() const { return aspect; }
+    void SetAspect(float value) { aspect = value; }
+
+    int GetPixelWidth() const { return pixelWidth; }
+    int GetPixelHeight() const { return pixelHeight; }
+    void SetPixelSize(int width, int height);
+
+    // Where a world point shows on the screen.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& worldPoint) const;
+
+private:
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float fieldOfView = 60.0f;
+    float aspect = 16.0f / 9.0f;
+    int pixelWidth = 1920;
+    int pixelHeight = 1080;
+};
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// The suit or value list of a card: immutable, and shared by reference between the cards built
+// from one another. Copying a CardList shares the list; it is never null and never changes, so a
+// card may reuse the list of the card it came from and still be unaffected by anything done later.
+template <typename T>
+class CardList {
+public:
+    // A new empty list, an object of its own.
+    CardList() : items(std::make_shared<const std::vector<T>>()) {}
+    CardList(std::initializer_list<T> values) : items(std::make_shared<const std::vector<T>>(values)) {}
+    explicit CardList(std::vector<T> values)
+        : items(std::make_shared<const std::vector<T>>(std::move(values))) {}
+
+    // Copies share the list. There is deliberately no move, which would leave a null list behind.
+    CardList(const CardList&) = default;
+    CardList& operator=(const CardList&) = default;
+
+    const std::vector<T>& Items() const { return *items; }
+    auto begin() const { return items->begin(); }
+    auto end() const { return items->end(); }
+    std::size_t size() const { return items->size(); }
+    bool empty() const { return items->empty(); }
+    const T& operator[](std::size_t index) const { return (*items)[index]; }
+
+    // Whether both are the very same list object (not merely equal contents).
+    bool IsSameList(const CardList& other) const { return items == other.items; }
+    // The list object's identity, for hashing.
+    const void* Identity() const { return items.get(); }
+
+    // Equal contents, in the same order.
+    friend bool operator==(const CardList& a, const CardList& b)
+    {
+        return a.items == b.items || *a.items == *b.items;
+    }
+
+private:
+    std::shared_ptr<const std::vector<T>> items;
+};

@@ -1,0 +1,381 @@
+#include "Source/HandEvaluatorLayout.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+#include "Source/Card.h"
+
+namespace {
+
+using Mask = HandEvaluatorLayout::Mask;
+
+constexpr int ACE = static_cast<int>(Value::Ace);
+constexpr int LOWEST_FLUSH_SUIT_CARDS = 5;
+// The values that pair-based hands look at: Two to Ace.
+constexpr std::uint32_t PAIR_VALUES = (1u << (ACE + 1)) - 1;
+
+// Sets hold a handful of cards, so clearing the lowest member until none is left beats a library
+// bit count on processors without a bit-count instruction.
+int Count(Mask set)
+{
+    int members = 0;
+    for (; set != 0; set &= set - 1)
+        ++members;
+    return members;
+}
+
+Mask Bit(int index) { return Mask{1} << index; }
+
+Mask Lowest(Mask set) { return set & (~set + 1); }
+
+int Highest(std::uint32_t values) { return 31 - std::countl_zero(values); }
+
+// The first n members of a set.
+Mask FirstOf(Mask set, int n)
+{
+    Mask first = 0;
+    for (; n > 0 && set != 0; --n) {
+        const Mask lowest = Lowest(set);
+        first |= lowest;
+        set ^= lowest;
+    }
+    return first;
+}
+
+// Appends the members of a set in list order.
+void Append(HandClassification& found, Mask set)
+{
+    for (; set != 0; set &= set - 1) {
+        if (found.involvedCount == HandClassification::MAX_INVOLVED)
+            throw std::logic_error("HandEvaluator: a hand involves at most seven cards");
+        found.involved[found.involvedCount++] = static_cast<std::uint8_t>(std::countr_zero(set));
+    }
+}
+
+bool Found(HandClassification& found, Mask set)
+{
+    Append(found, set);
+    return true;
+}
+
+// Maximum matching of window values to distinct cards, trying each value's cards in list order
+// and moving a card to another of its values when that frees it.
+class WindowMatcher {
+public:
+    explicit WindowMatcher(const Mask* canPlay) : canPlay(canPlay) { holder.fill(-1); }
+
+    bool Augment(int valueIndex)
+    {
+        Mask options = canPlay[valueIndex];
+        while ((options &= ~seen) != 0) {
+            const int card = std::countr_zero(options);
+            seen |= Bit(card);
+            if (holder[card] < 0 || Augment(holder[card])) {
+                holder[card] = static_cast<std::int8_t>(valueIndex);
+                matched |= Bit(card);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void StartStep() { seen = 0; }
+
+    // The cards holding a value; a card once matched keeps some value.
+    Mask Matched() const { return matched; }
+
+private:
+    const Mask* canPlay;
+    Mask seen = 0;
+    Mask matched = 0;
+    std::array<std::int8_t, HandEvaluatorLayout::MAX_CARDS> holder;
+};
+
+}  // namespace
+
+HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const Card>>& cards)
+    : count(static_cast<int>(cards.size()))
+{
+    if (cards.size() > static_cast<std::size_t>(MAX_CARDS))
+        throw std::length_error("HandEvaluator: at most 64 cards can be evaluated at once");
+
+    // The list identities decide most comparisons without touching the cards again.
+    const void* valueLists[MAX_CARDS];
+    const void* suitLists[MAX_CARDS];
+    std::array<std::uint8_t, VALUE_COUNT> valueCounts{};
+    for (int i = 0; i < count; ++i) {
+        sameAs[i] = static_cast<std::uint8_t>(i);
+        valueLists[i] = nullptr;
+        suitLists[i] = nullptr;
+        const Card* card = cards[i].get();
+        if (card == nullptr)
+            continue;
+        valueLists[i] = card->Value.Identity();
+        suitLists[i] = card->Suit.Identity();
+        for (int j = 0; j < i; ++j) {
+            if (valueLists[j] == valueLists[i] && suitLists[j] == suitLists[i] && cards[j]->IsSameCard(*card)) {
+                sameAs[i] = sameAs[j];
+                break;
+            }
+        }
+        const bool isFirst = sameAs[i] == i;
+
+        std::uint32_t values = 0;
+        for (Value value : card->Value) {
+            const auto number = static_cast<std::uint32_t>(value);
+            if (number <= static_cast<std::uint32_t>(VALUE_MAX))
+                values |= 1u << number;
+        }
+        if ((values & (values - 1)) != 0)
+            wildcards |= Bit(i);
+        for (std::uint32_t rest = values; rest != 0; rest &= rest - 1) {
+            const int value = std::countr_zero(rest);
+            listByValue[value] |= Bit(i);
+            if (isFirst) {
+                byValue[value] |= Bit(i);
+                ++valueCounts[value];
+            }
+        }
+        if (isFirst) {
+            for (Suit suit : card->Suit) {
+                const auto number = static_cast<std::uint32_t>(suit);
+                if (number <= static_cast<std::uint32_t>(SUIT_MAX) && (bySuit[number] & Bit(i)) == 0) {
+                    bySuit[number] |= Bit(i);
+                    maxSuitCount = std::max<int>(maxSuitCount, ++suitCounts[number]);
+                }
+            }
+        }
+    }
+    for (int value = 0; value < VALUE_COUNT; ++value)
+        for (int k = 1; k <= std::min<int>(valueCounts[value], HandClassification::MAX_INVOLVED); ++k)
+            valuesWithAtLeast[k] |= 1u << value;
+}
+
+bool HandEvaluatorLayout::FindBestMultiCard(int multiSize, HandClassification& found) const
+{
+    const std::uint32_t candidates = valuesWithAtLeast[multiSize];
+    return candidates != 0 && Found(found, FirstOf(byValue[Highest(candidates)], multiSize));
+}
+
+bool HandEvaluatorLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
+{
+    const int size = pair1Size + pair2Size;
+    for (std::uint32_t firsts = valuesWithAtLeast[pair1Size] & PAIR_VALUES; firsts != 0;) {
+        const int first = Highest(firsts);
+        firsts ^= 1u << first;
+        const Mask firstCards = byValue[first];
+        const int firstCount = Count(firstCards);
+        for (std::uint32_t seconds = valuesWithAtLeast[pair2Size] & PAIR_VALUES & ~(1u << first); seconds != 0;) {
+            const int second = Highest(seconds);
+            seconds ^= 1u << second;
+            const Mask added = byValue[second] & ~firstCards;
+            if (firstCount + Count(added) < size)
+                continue;
+            Append(found, FirstOf(firstCards, size));
+            return Found(found, FirstOf(added, size - firstCount));
+        }
+    }
+    return false;
+}
+
+bool HandEvaluatorLayout::FindBestTwoGroups(int group1Size, int group2Size, HandClassification& found) const
+{
+    for (std::uint32_t firsts = valuesWithAtLeast[group1Size] & PAIR_VALUES; firsts != 0;) {
+        const int first = Highest(firsts);
+        firsts ^= 1u << first;
+        const Mask firstCards = FirstOf(byValue[first], group1Size);
+        for (std::uint32_t seconds = valuesWithAtLeast[group2Size] & PAIR_VALUES & ~(1u << first); seconds != 0;) {
+            const int second = Highest(seconds);
+            seconds ^= 1u << second;
+            const Mask secondCards = FirstOf(byValue[second], group2Size);
+            if ((firstCards & secondCards) != 0)
+                continue;
+            Append(found, firstCards);
+            return Found(found, secondCards);
+        }
+    }
+    return false;
+}
+
+bool HandEvaluatorLayout::FindBestThreePairs(HandClassification& found) const
+{
+    std::array<Mask, ACE + 1> pairs{};
+    int pairCount = 0;
+    for (std::uint32_t values = valuesWithAtLeast[2] & PAIR_VALUES; values != 0;) {
+        const int value = Highest(values);
+        values ^= 1u << value;
+        pairs[pairCount++] = FirstOf(byValue[value], 2);
+    }
+
+    for (int a = 0; a < pairCount; ++a)
+        for (int b = 0; b < pairCount; ++b) {
+            if (b == a || (pairs[a] & pairs[b]) != 0)
+                continue;
+            for (int c = 0; c < pairCount; ++c) {
+                if (c == a || c == b || ((pairs[a] | pairs[b]) & pairs[c]) != 0)
+                    continue;
+                Append(found, pairs[a]);
+                Append(found, pairs[b]);
+                return Found(found, pairs[c]);
+            }
+        }
+    return false;
+}
+
+bool HandEvaluatorLayout::FindBestStraight(int length, HandClassification& found) const
+{
+    const Mask everyEntry = count == MAX_CARDS ? ~Mask{0} : Bit(count) - 1;
+    HandClassification straight;
+    if (!FindStraightIn(listByValue, everyEntry, length, straight))
+        return false;
+    Mask matched = 0;
+    for (int i = 0; i < straight.involvedCount; ++i)
+        matched |= Bit(straight.involved[i]);
+    AddDistinct(matched, found);
+    return true;
+}
+
+bool HandEvaluatorLayout::FindBestStraightFlush(int length, int minSuitCards, HandClassification& found) const
+{
+    const int least = std::max(LOWEST_FLUSH_SUIT_CARDS, minSuitCards);
+    if (maxSuitCount < least)
+        return false;
+    for (int suit = SUIT_MAX; suit >= 0; --suit)
+        if (suitCounts[suit] >= least && FindStraightIn(byValue, bySuit[suit], length, found))
+            return true;
+    return false;
+}
+
+bool HandEvaluatorLayout::FindRoyalFlush(Value maxValue, HandClassification& found) const
+{
+    if (maxSuitCount < LOWEST_FLUSH_SUIT_CARDS)
+        return false;
+    const int top = static_cast<int>(maxValue);
+    const int window[] = {top - 4, top - 3, top - 2, top - 1, top};
+    for (int suit = SUIT_MAX; suit >= 0; --suit) {
+        if (suitCounts[suit] < LOWEST_FLUSH_SUIT_CARDS)
+            continue;
+        Mask matched = 0;
+        if (TryWindow(byValue, bySuit[suit], window, 5, matched))
+            return Found(found, matched);
+    }
+    return false;
+}
+
+bool HandEvaluatorLayout::FindFlushOfSize(int size, HandClassification& found) const
+{
+    if (maxSuitCount < size)
+        return false;
+    for (int suit = SUIT_MAX; suit >= 0; --suit)
+        if (suitCounts[suit] >= size)
+            return Found(found, FirstOf(bySuit[suit], size));
+    return false;
+}
+
+bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassification& found) const
+{
+    const int least = allowThree ? 3 : allowFour ? 4 : 5;
+    if (maxSuitCount < least)
+        return false;
+    for (int suit = SUIT_MAX; suit >= 0; --suit) {
+        const int suitCards = suitCounts[suit];
+        if (suitCards >= 5)
+            return Found(found, FirstOf(bySuit[suit], 5));
+        if (allowFour && suitCards >= 4)
+            return Found(found, FirstOf(bySuit[suit], 4));
+        if (allowThree && suitCards >= 3)
+            return Found(found, FirstOf(bySuit[suit], 3));
+    }
+    return false;
+}
+
+bool HandEvaluatorLayout::FindStraightIn(const ValueSets& sets, Mask candidates, int length,
+                                         HandClassification& found) const
+{
+    if (candidates == 0 || length < 2 || length > HandClassification::MAX_INVOLVED)
+        return false;
+    std::uint32_t present = 0;
+    for (int value = 0; value < VALUE_COUNT; ++value)
+        if ((sets[value] & candidates) != 0)
+            present |= 1u << value;
+    // Bit s of starts: every value of the window s .. s + length - 1 has a card.
+    std::uint32_t starts = present;
+    for (int i = 1; i < length; ++i)
+        starts &= present >> i;
+    if (length != 5)
+        return TryWindowsFrom(starts, sets, candidates, length, found);
+
+    // Windows go by their highest value, descending; the wheel's highest value is the ace, so it
+    // comes right after Ten..Ace.
+    constexpr int TEN = ACE - 4;
+    const std::uint32_t fromTen = starts & ~((1u << TEN) - 1);
+    if (TryWindowsFrom(fromTen, sets, candidates, length, found))
+        return true;
+    static constexpr int WHEEL[] = {ACE, 0, 1, 2, 3};
+    static constexpr std::uint32_t WHEEL_VALUES = (1u << ACE) | 0xFu;
+    Mask matched = 0;
+    if ((present & WHEEL_VALUES) == WHEEL_VALUES && TryWindow(sets, candidates, WHEEL, 5, matched))
+        return Found(found, matched);
+    return TryWindowsFrom(starts & ~fromTen, sets, candidates, length, found);
+}
+
+bool HandEvaluatorLayout::TryWindowsFrom(std::uint32_t starts, const ValueSets& sets, Mask candidates, int length,
+                                         HandClassification& found) const
+{
+    while (starts != 0) {
+        const int start = Highest(starts);
+        starts ^= 1u << start;
+        int window[HandClassification::MAX_INVOLVED];
+        for (int i = 0; i < length; ++i)
+            window[i] = start + i;
+        Mask matched = 0;
+        if (TryWindow(sets, candidates, window, length, matched))
+            return Found(found, matched);
+    }
+    return false;
+}
+
+bool HandEvaluatorLayout::TryWindow(const ValueSets& sets, Mask candidates, const int* window, int length,
+                                    Mask& matched) const
+{
+    Mask canPlay[HandClassification::MAX_INVOLVED];
+    Mask playable = 0;
+    for (int i = 0; i < length; ++i) {
+        canPlay[i] = sets[window[i]] & candidates;
+        if (canPlay[i] == 0)
+            return false;
+        playable |= canPlay[i];
+    }
+
+    // Without wildcards every card can stand for one window value only, so each value takes its
+    // first card.
+    if ((playable & wildcards) == 0) {
+        matched = 0;
+        for (int i = 0; i < length; ++i)
+            matched |= Lowest(canPlay[i]);
+        return true;
+    }
+
+    WindowMatcher matcher(canPlay);
+    for (int i = 0; i < length; ++i) {
+        matcher.StartStep();
+        if (!matcher.Augment(i))
+            return false;
+    }
+    matched = matcher.Matched();
+    return true;
+}
+
+void HandEvaluatorLayout::AddDistinct(Mask matched, HandClassification& found) const
+{
+    Mask seenCards = 0;
+    for (; matched != 0; matched &= matched - 1) {
+        const int entry = std::countr_zero(matched);
+        const Mask card = Bit(sameAs[entry]);
+        if ((seenCards & card) == 0) {
+            seenCards |= card;
+            Append(found, Bit(entry));
+        }
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Source/HandClassification.h"
+#include "Source/Suit.h"
+#include "Source/Value.h"
+
+class Card;
+
+// The working sets of one evaluation and the searches the ladder runs over them. Cards are named by
+// their position in the evaluated list, and a set of cards is a bit mask over those positions, so a
+// set's first n members are the first n in list order, as the ladder requires.
+//
+// The sets by value and by suit hold each card once: a card that is the same card as an earlier
+// one (Card::IsSameCard) is not filed again. Straights over the whole hand match window values to
+// list entries, as many as there are, and report the matched cards once each.
+class HandEvaluatorLayout {
+public:
+    using Mask = std::uint64_t;
+    static constexpr int MAX_CARDS = 64;
+
+    // At most MAX_CARDS cards; null entries carry no suit or value.
+    explicit HandEvaluatorLayout(const std::vector<std::shared_ptr<const Card>>& cards);
+
+    // n of a kind: the first multiSize cards of the highest value (of all 22) that has as many.
+    bool FindBestMultiCard(int multiSize, HandClassification& found) const;
+    // Full house or two pair, over Two..Ace: the first pair1Size + pair2Size cards of the union of
+    // a first value's cards and a second value's.
+    bool FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const;
+    // Fuller house (4 + 3) or two trips (3 + 3), over Two..Ace: the first cards of two values, all
+    // distinct.
+    bool FindBestTwoGroups(int group1Size, int group2Size, HandClassification& found) const;
+    // Three pairs over Two..Ace: the first two cards of three values, six distinct cards.
+    bool FindBestThreePairs(HandClassification& found) const;
+    // The highest straight of the given length over the whole list (the wheel counts for length 5).
+    bool FindBestStraight(int length, HandClassification& found) const;
+    // The first suit, highest first, with at least minSuitCards (and never fewer than five) cards
+    // that holds a straight of the given length.
+    bool FindBestStraightFlush(int length, int minSuitCards, HandClassification& found) const;
+    // The first suit, highest first, with at least five cards that fills the five values up to maxValue.
+    bool FindRoyalFlush(Value maxValue, HandClassification& found) const;
+    // The first suit, highest first, with at least size cards: its first size cards.
+    bool FindFlushOfSize(int size, HandClassification& found) const;
+    // The flush of the ladder: the first suit present, highest first, with five cards, or with four
+    // or three when allowed.
+    bool FindFlush(bool allowFour, bool allowThree, HandClassification& found) const;
+
+private:
+    static constexpr int VALUE_COUNT = VALUE_MAX + 1;
+    static constexpr int SUIT_COUNT = SUIT_MAX + 1;
+
+    using ValueSets = std::array<Mask, VALUE_COUNT>;
+
+    // Fills the first window of the given length (highest first, the wheel right after Ten..Ace)
+    // that distinct cards of candidates can fill; the matched cards in found.
+    bool FindStraightIn(const ValueSets& sets, Mask candidates, int length, HandClassification& found) const;
+    // Tries the windows starting at the given values, highest first.
+    bool TryWindowsFrom(std::uint32_t starts, const ValueSets& sets, Mask candidates, int length,
+                        HandClassification& found) const;
+    bool TryWindow(const ValueSets& sets, Mask candidates, const int* window, int length, Mask& matched) const;
+    void AddDistinct(Mask matched, HandClassification& found) const;
+
+    int count = 0;
+    // Cards with more than one value, which a straight must match with care.
+    Mask wildcards = 0;
+    ValueSets byValue{};
+    // Every list entry per value, repeats of the same card included.
+    ValueSets listByValue{};
+    std::array<Mask, SUIT_COUNT> bySuit{};
+    std::array<std::uint8_t, SUIT_COUNT> suitCounts{};
+    int maxSuitCount = 0;
+    // Bit v is set when the set of value v holds at least k cards (k = 1..7).
+    std::array<std::uint32_t, HandClassification::MAX_INVOLVED + 1> valuesWithAtLeast{};
+    // For each entry, the first entry that is the same card.
+    std::array<std::uint8_t, MAX_CARDS> sameAs{};
+};

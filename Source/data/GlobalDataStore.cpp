@@ -1,0 +1,4 @@
+#include "Source/data/GlobalDataStore.h"
+
+DataStore GlobalDataStore::ds;
+engine::Event<> GlobalDataStore::OnDataStoreChanged;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "Source/DataStoreExpedition.h"
+#include "Source/formatters/MessagePackReader.h"
+#include "Source/formatters/MessagePackWriter.h"
+
+// An expedition as [expeditionStartGameTime, expeditionResults, type].
+class DataStoreExpeditionFormatter {
+public:
+    static void Serialize(MessagePackWriter& writer, const DataStoreExpedition& value);
+    static std::optional<DataStoreExpedition> Deserialize(MessagePackReader& reader);
+};

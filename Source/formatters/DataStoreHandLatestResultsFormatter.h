@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "Source/data/DataStoreHandLatestResults.h"
+#include "Source/formatters/MessagePackReader.h"
+#include "Source/formatters/MessagePackWriter.h"
+
+// A hand's window of recent flips as [latestResults, totalScore], oldest first.
+class DataStoreHandLatestResultsFormatter {
+public:
+    static void Serialize(MessagePackWriter& writer, const DataStoreHandLatestResults& value);
+    // Nothing for nil. A window that had to be mended (nil results dropped, or more results than
+    // it keeps) gets its total recomputed from what it holds, so the sum stays true.
+    static std::optional<DataStoreHandLatestResults> Deserialize(MessagePackReader& reader);
+};

@@ -1,0 +1,320 @@
+#include "Source/lib/BigDecimal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "Source/lib/BigDecimalTenPowers.h"
+
+namespace {
+
+constexpr std::int64_t INT_LOWEST = std::numeric_limits<int>::min();
+constexpr std::int64_t INT_HIGHEST = std::numeric_limits<int>::max();
+constexpr double LOG10_OF_TWO = 0.30102999566398120;
+
+std::overflow_error ExponentOutOfRange(std::int64_t exponent) {
+    return std::overflow_error("BigDecimal: exponent " + std::to_string(exponent) +
+                               " is outside the 32-bit range");
+}
+
+// The exact value of a finite double: its binary significand times a power of two, written as
+// a decimal mantissa and exponent (f * 2^-q = f * 5^q * 10^-q).
+BigDecimal ExactReading(double value) {
+    int binaryExponent = 0;
+    const double fraction = std::frexp(value, &binaryExponent);
+    const auto whole = static_cast<std::int64_t>(std::ldexp(fraction, 53));
+    const int twos = 53 - binaryExponent;
+    return BigDecimal(BigInteger(whole) * BigInteger::Pow(BigInteger(5), static_cast<unsigned>(twos)), -twos);
+}
+
+// The decimal digit count of |m|, checking the estimate from its bit length against the cached
+// powers of ten.
+std::size_t DigitCount(const BigInteger& mantissa) {
+    std::uint64_t small = 0;
+    if (mantissa.TryGetAbsUInt64(small) ||
+        mantissa.BitLength() > static_cast<std::size_t>(BigDecimalTenPowers::MAX_CACHED_EXPONENT) * 3)
+        return mantissa.DecimalDigitCount();
+    // 2^(b-1) <= |m| < 2^b leaves two neighbouring digit counts.
+    const auto low = static_cast<int>(static_cast<double>(mantissa.BitLength() - 1) * LOG10_OF_TWO) + 1;
+    return BigInteger::CompareAbs(mantissa, BigDecimalTenPowers::Get(low)) >= 0 ? low + 1 : low;
+}
+
+// The whole part of m * 10^e without building absurd powers: a fraction whose denominator
+// exceeds the mantissa is zero, and a whole number with more than ten trailing zeros fits no
+// 32-bit integer.
+BigInteger WholePart(const BigInteger& mantissa, int exponent) {
+    if (mantissa.IsZero())
+        return BigInteger();
+    if (exponent < 0) {
+        const std::int64_t places = -static_cast<std::int64_t>(exponent);
+        if (static_cast<double>(places) > static_cast<double>(mantissa.BitLength()) * LOG10_OF_TWO + 1)
+            return BigInteger();
+        return mantissa / BigInteger::PowerOfTen(static_cast<unsigned>(places));
+    }
+    if (exponent > 10)
+        throw std::overflow_error("BigDecimal: " + mantissa.ToString() + "E" + std::to_string(exponent) +
+                                  " does not fit a 32-bit integer");
+    BigInteger whole = mantissa;
+    whole.MultiplyByPowerOfTen(static_cast<unsigned>(exponent));
+    return whole;
+}
+
+template <class Power>
+BigDecimal PowerInSteps(double exponent, Power power) {
+    if (std::fabs(exponent) > BigDecimal::MAX_POW_EXPONENT)
+        throw std::overflow_error("BigDecimal: power exponent " + std::to_string(exponent) +
+                                  " is beyond the supported " + std::to_string(BigDecimal::MAX_POW_EXPONENT));
+    // Each factor is the exact reading of a double power of at most 100 steps, so the product
+    // carries no error beyond that of the doubles themselves.
+    BigDecimal result = 1;
+    while (std::fabs(exponent) > 100) {
+        const double step = exponent > 0 ? 100 : -100;
+        result = result * BigDecimal(power(step));
+        exponent -= step;
+    }
+    return result * BigDecimal(power(exponent));
+}
+
+}  // namespace
+
+BigDecimal::BigDecimal(BigInteger mantissa, int exponent) : mantissa_(std::move(mantissa)) {
+    SetNormalised(exponent);
+}
+
+void BigDecimal::SetNormalised(std::int64_t exponent) {
+    if (mantissa_.IsZero()) {
+        exponent_ = 0;
+        return;
+    }
+    exponent += mantissa_.StripTrailingDecimalZeros();
+    if (exponent < INT_LOWEST || exponent > INT_HIGHEST)
+        throw ExponentOutOfRange(exponent);
+    exponent_ = static_cast<int>(exponent);
+}
+
+void BigDecimal::Normalize() { SetNormalised(exponent_); }
+
+BigDecimal::BigDecimal(double value) {
+    if (!std::isfinite(value))
+        throw std::overflow_error("BigDecimal: cannot convert NaN or infinity");
+    if (value == 0)
+        return;
+    // Scale by 10 until the product is whole in double arithmetic; the integer read from that
+    // product is the decimal the player sees, not the binary fraction behind it.
+    double power = 1.0;
+    int exponent = 0;
+    double scaled = value;
+    while (scaled != std::trunc(scaled)) {
+        power *= 10;
+        --exponent;
+        scaled = power * value;
+        if (!std::isfinite(scaled)) {
+            // Below about 1e-292 no power of ten makes the double whole before the power
+            // overflows; such a value is still an exact number, so take it exactly.
+            *this = ExactReading(value);
+            return;
+        }
+    }
+    mantissa_ = BigInteger(scaled);
+    SetNormalised(exponent);
+}
+
+std::vector<std::uint8_t> BigDecimal::MantissaToLittleEndianTwosComplement() const {
+    return mantissa_.ToLittleEndianTwosComplement();
+}
+
+BigDecimal BigDecimal::FromLittleEndianTwosComplement(std::span<const std::uint8_t> mantissaBytes, int exponent) {
+    if (mantissaBytes.size() > MAX_MANTISSA_BYTES)
+        throw std::length_error("BigDecimal: saved mantissa of " + std::to_string(mantissaBytes.size()) +
+                                " bytes exceeds " + std::to_string(MAX_MANTISSA_BYTES));
+    return BigDecimal(BigInteger::FromLittleEndianTwosComplement(mantissaBytes), exponent);
+}
+
+BigDecimal::operator double() const {
+    const double mantissa = static_cast<double>(mantissa_);
+    const double power = std::pow(10.0, std::fabs(static_cast<double>(exponent_)));
+    if (std::isfinite(mantissa) && std::isfinite(power))
+        return exponent_ < 0 ? mantissa / power : mantissa * power;
+    // A part beyond the double range says nothing about the value itself (a long mantissa with
+    // a large negative exponent would give infinity / infinity); read the exact text instead,
+    // which rounds to the nearest double, infinity or zero.
+    return std::strtod(ToString().c_str(), nullptr);
+}
+
+BigDecimal::operator float() const { return static_cast<float>(static_cast<double>(*this)); }
+
+BigDecimal::operator int() const { return WholePart(mantissa_, exponent_).ToInt32(); }
+
+BigDecimal::operator unsigned int() const { return WholePart(mantissa_, exponent_).ToUInt32(); }
+
+BigDecimal BigDecimal::operator-() const {
+    BigDecimal result = *this;
+    result.mantissa_.Negate();
+    return result;
+}
+
+BigDecimal& BigDecimal::operator++() { return *this = *this + 1; }
+
+BigDecimal BigDecimal::operator++(int) {
+    BigDecimal before = *this;
+    ++*this;
+    return before;
+}
+
+BigDecimal& BigDecimal::operator--() { return *this = *this - 1; }
+
+BigDecimal BigDecimal::operator--(int) {
+    BigDecimal before = *this;
+    --*this;
+    return before;
+}
+
+BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool subtract) {
+    // Zero has exponent 0, so adding it must not align the other operand to 10^0.
+    if (right.mantissa_.IsZero())
+        return left;
+    if (left.mantissa_.IsZero())
+        return subtract ? -right : right;
+    return AddNonZero(left, right, subtract);
+}
+
+BigDecimal BigDecimal::AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract) {
+    BigDecimal result;
+    if (left.exponent_ == right.exponent_) {
+        BigInteger::Add(result.mantissa_, left.mantissa_, right.mantissa_, subtract);
+        result.SetNormalised(left.exponent_);
+        return result;
+    }
+    const bool leftHigher = left.exponent_ > right.exponent_;
+    const BigDecimal& high = leftHigher ? left : right;
+    const BigDecimal& low = leftHigher ? right : left;
+    const std::int64_t shift = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+    if (shift > MAX_SHIFT_DIGITS)
+        throw std::overflow_error("BigDecimal: cannot add " + high.ToString() + " and " + low.ToString() +
+                                  ": exponents more than " + std::to_string(MAX_SHIFT_DIGITS) + " apart");
+    BigInteger::AddScaled(result.mantissa_, high.mantissa_, static_cast<unsigned>(shift), low.mantissa_, subtract);
+    // With the right operand scaled that gave right * 10^shift - left.
+    if (subtract && !leftHigher)
+        result.mantissa_.Negate();
+    result.SetNormalised(low.exponent_);
+    return result;
+}
+
+BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) { return BigDecimal::Add(a, b, false); }
+
+BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) { return BigDecimal::Add(a, b, true); }
+
+BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
+    BigDecimal result;
+    if (a.mantissa_.IsZero() || b.mantissa_.IsZero())
+        return result;
+    BigInteger::Multiply(result.mantissa_, a.mantissa_, b.mantissa_);
+    result.SetNormalised(static_cast<std::int64_t>(a.exponent_) + b.exponent_);
+    return result;
+}
+
+BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor) {
+    if (divisor.mantissa_.IsZero())
+        throw BigDecimal::DivideByZeroError();
+    BigDecimal result;
+    if (dividend.mantissa_.IsZero())
+        return result;
+    // Scale the dividend so the integer quotient keeps Precision significant digits.
+    const std::int64_t scale = std::clamp<std::int64_t>(
+        static_cast<std::int64_t>(BigDecimal::NumberOfDigits(divisor.mantissa_)) + BigDecimal::Precision -
+            BigDecimal::NumberOfDigits(dividend.mantissa_),
+        0, BigDecimal::MAX_SHIFT_DIGITS + 1);
+    BigInteger scaled;
+    BigDecimalTenPowers::ScaleUp(scaled, dividend.mantissa_, static_cast<int>(scale));
+    BigInteger remainder;
+    BigInteger::Divide(scaled, divisor.mantissa_, result.mantissa_, remainder);
+    result.SetNormalised(static_cast<std::int64_t>(dividend.exponent_) - divisor.exponent_ - scale);
+    return result;
+}
+
+BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return a - b * (a / b).Floor(); }
+
+std::strong_ordering BigDecimal::CompareAligned(const BigDecimal& high, const BigDecimal& low) {
+    return BigInteger::CompareAbsScaled(
+        high.mantissa_, static_cast<unsigned>(static_cast<std::int64_t>(high.exponent_) - low.exponent_),
+        low.mantissa_);
+}
+
+BigDecimal BigDecimal::Abs(const BigDecimal& value) {
+    if (value.mantissa_.Sign() < 0)
+        return BigDecimal(value.mantissa_.Abs(), value.exponent_);
+    return value;
+}
+
+BigDecimal BigDecimal::Exp(double exponent) {
+    return PowerInSteps(exponent, [](double x) { return std::exp(x); });
+}
+
+BigDecimal BigDecimal::Pow(double basis, double exponent) {
+    return PowerInSteps(exponent, [basis](double x) { return std::pow(basis, x); });
+}
+
+BigDecimal BigDecimal::TruncateWide(const BigDecimal& normalised, std::int64_t precision) {
+    if (normalised.mantissa_.IsZero())
+        return normalised;
+    const std::int64_t cut = NumberOfDigits(normalised.mantissa_) - precision;
+    if (cut <= 0)
+        return normalised;
+    BigDecimal result;
+    if (cut >= static_cast<std::int64_t>(DigitCount(normalised.mantissa_)))
+        return result;
+    result.mantissa_ = normalised.mantissa_ / BigInteger::PowerOfTen(static_cast<unsigned>(cut));
+    result.SetNormalised(normalised.exponent_ + cut);
+    return result;
+}
+
+BigDecimal BigDecimal::Truncate(int precision) const {
+    BigDecimal normalised = *this;
+    normalised.Normalize();
+    return TruncateWide(normalised, precision);
+}
+
+BigDecimal BigDecimal::Floor() const {
+    BigDecimal normalised = *this;
+    normalised.Normalize();
+    if (normalised.exponent_ >= 0)
+        return normalised;
+    return TruncateWide(normalised,
+                        static_cast<std::int64_t>(NumberOfDigits(normalised.mantissa_)) + normalised.exponent_);
+}
+
+int BigDecimal::NumberOfDigits(const BigInteger& value) {
+    if (value.IsZero())
+        return 0;
+    const auto digits = static_cast<int>(DigitCount(value));
+    return value.IsPowerOfTen() ? digits - 1 : digits;
+}
+
+int BigDecimal::OrderOfMagnitude() const {
+    if (mantissa_.IsZero())
+        return std::numeric_limits<int>::min();
+    const std::int64_t order =
+        static_cast<std::int64_t>(exponent_) + static_cast<std::int64_t>(DigitCount(mantissa_)) - 1;
+    if (order > INT_HIGHEST)
+        throw ExponentOutOfRange(order);
+    return static_cast<int>(order);
+}
+
+int BigDecimal::GetHashCode() const {
+    const auto mantissaHash = static_cast<std::uint32_t>(mantissa_.Hash());
+    return static_cast<int>((mantissaHash * 397u) ^ static_cast<std::uint32_t>(exponent_));
+}
+
+int BigDecimal::CompareTo(const BigDecimal& other) const {
+    const std::strong_ordering order = *this <=> other;
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+std::string BigDecimal::ToString() const { return mantissa_.ToString() + "E" + std::to_string(exponent_); }
+
+std::ostream& operator<<(std::ostream& out, const BigDecimal& value) { return out << value.ToString(); }

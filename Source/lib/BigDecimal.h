@@ -1,0 +1,192 @@
+#pragma once
+
+#include <compare>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Source/lib/BigInteger.h"
+
+// The number type of every amount in the game: an arbitrary-precision integer mantissa scaled
+// by a power of ten, value = Mantissa * 10^Exponent.
+//
+// Values are always normalised (the mantissa has no trailing decimal zeros; zero has exponent 0),
+// so each number has exactly one representation and == compares representations.
+// Addition, subtraction and multiplication are exact; division keeps Precision (50) significant
+// digits and truncates the rest.
+//
+// Failures:
+// - dividing by zero (also 0 / 0) throws BigDecimal::DivideByZeroError;
+// - converting a NaN or infinite double, or an int conversion out of range, throws
+//   std::overflow_error;
+// - an exponent that leaves the 32-bit range, two exponents further apart than MAX_SHIFT_DIGITS
+//   when adding, a power of ten beyond MAX_SHIFT_DIGITS, or a Pow exponent beyond
+//   MAX_POW_EXPONENT throws std::overflow_error. These bounds keep an absurd value (from a damaged
+//   save, say) from hanging the game or exhausting memory.
+class BigDecimal {
+public:
+    // Thrown by division when the divisor is zero.
+    class DivideByZeroError : public std::domain_error {
+    public:
+        DivideByZeroError() : std::domain_error("Attempted to divide by zero.") {}
+    };
+
+    // Significant-digit budget of division and of Truncate().
+    static constexpr int Precision = 50;
+    // Largest number of decimal places a mantissa is ever scaled by (alignment, powers of ten).
+    static constexpr int MAX_SHIFT_DIGITS = 100000;
+    // Largest |exponent| Pow and Exp accept.
+    static constexpr double MAX_POW_EXPONENT = 100000.0;
+    // Largest saved mantissa FromLittleEndianTwosComplement accepts, in bytes.
+    static constexpr std::size_t MAX_MANTISSA_BYTES = 65536;
+
+    BigDecimal() = default;
+    BigDecimal(BigInteger mantissa, int exponent);
+    BigDecimal(const BigInteger& value) : BigDecimal(value, 0) {}
+    BigDecimal(BigInteger&& value) : BigDecimal(std::move(value), 0) {}
+    template <std::integral T>
+        requires(!std::same_as<T, bool>)
+    BigDecimal(T value) : BigDecimal(BigInteger(value), 0) {}
+    // The exact decimal reading of the first product value * 10^k (k = 0, 1, 2, ..., 10^k
+    // computed in double) that is whole in double arithmetic: 0.1 gives 1E-1, 1e23 gives
+    // 99999999999999991611392E0. Throws std::overflow_error for NaN and infinities.
+    BigDecimal(double value);
+
+    // The save form: the mantissa as two's-complement bytes, least significant first, in the
+    // fewest bytes that keep the sign, plus the exponent.
+    std::vector<std::uint8_t> MantissaToLittleEndianTwosComplement() const;
+    // Builds (and normalises) a value from its save form. Throws std::length_error when the
+    // mantissa is longer than MAX_MANTISSA_BYTES.
+    static BigDecimal FromLittleEndianTwosComplement(std::span<const std::uint8_t> mantissaBytes,
+                                                     int exponent);
+
+    const BigInteger& Mantissa() const { return mantissa_; }
+    int Exponent() const { return exponent_; }
+    // Direct writes do not normalise; nothing in the game writes them except through
+    // construction.
+    void SetMantissa(BigInteger mantissa) { mantissa_ = std::move(mantissa); }
+    void SetExponent(int exponent) { exponent_ = exponent; }
+
+    // Mantissa / 10^-Exponent or Mantissa * 10^Exponent in double arithmetic, the mantissa taken
+    // to the nearest double. When the mantissa or the power alone leaves the double range, the
+    // exact value rounded to the nearest double (+-infinity beyond range, 0 below it).
+    explicit operator double() const;
+    explicit operator float() const;
+    // The whole part (truncated toward zero); std::overflow_error when it does not fit.
+    explicit operator int() const;
+    explicit operator unsigned int() const;
+
+    BigDecimal operator+() const { return *this; }
+    BigDecimal operator-() const;
+    BigDecimal& operator++();
+    BigDecimal operator++(int);
+    BigDecimal& operator--();
+    BigDecimal operator--(int);
+
+    friend BigDecimal operator+(const BigDecimal& a, const BigDecimal& b);
+    friend BigDecimal operator-(const BigDecimal& a, const BigDecimal& b);
+    friend BigDecimal operator*(const BigDecimal& a, const BigDecimal& b);
+    friend BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor);
+    // a - b * Floor(a / b).
+    friend BigDecimal operator%(const BigDecimal& a, const BigDecimal& b);
+    BigDecimal& operator+=(const BigDecimal& other) { return *this = *this + other; }
+    BigDecimal& operator-=(const BigDecimal& other) { return *this = *this - other; }
+    BigDecimal& operator*=(const BigDecimal& other) { return *this = *this * other; }
+    BigDecimal& operator/=(const BigDecimal& other) { return *this = *this / other; }
+    BigDecimal& operator%=(const BigDecimal& other) { return *this = *this % other; }
+
+    friend bool operator==(const BigDecimal& a, const BigDecimal& b) {
+        return a.exponent_ == b.exponent_ && a.mantissa_ == b.mantissa_;
+    }
+    // Exact for any two values.
+    friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
+        if (a.exponent_ == b.exponent_)
+            return a.mantissa_ <=> b.mantissa_;
+        const int sign = a.mantissa_.Sign();
+        if (sign != b.mantissa_.Sign())
+            return sign <=> b.mantissa_.Sign();
+        if (sign == 0)
+            return std::strong_ordering::equal;
+        const std::strong_ordering magnitude = a.exponent_ > b.exponent_ ? CompareMagnitudes(a, b)
+                                                                        : 0 <=> CompareMagnitudes(b, a);
+        return sign > 0 ? magnitude : 0 <=> magnitude;
+    }
+
+    static BigDecimal Abs(const BigDecimal& value);
+    // e^exponent and basis^exponent, built from double powers of at most 100 at a time, each
+    // taken exactly by the conversion from double and multiplied without truncation.
+    static BigDecimal Exp(double exponent);
+    static BigDecimal Pow(double basis, double exponent);
+
+    // Brings this value into normalised form in place (after direct writes).
+    void Normalize();
+    // A copy cut to at most precision leading digits, the cut digits dropped toward zero.
+    BigDecimal Truncate(int precision) const;
+    BigDecimal Truncate() const { return Truncate(Precision); }
+    // The fractional digits dropped toward zero (-2.5 gives -2).
+    BigDecimal Floor() const;
+    // ceil(log10 |value|): the decimal digit count, one less for exact powers of ten
+    // (D(1) = 0, D(10) = 1, D(999) = 3); 0 for 0.
+    static int NumberOfDigits(const BigInteger& value);
+    // The power of ten of the leading digit (1234 gives 3, 0.05 gives -2); the smallest int
+    // for zero.
+    int OrderOfMagnitude() const;
+
+    bool Equals(const BigDecimal& other) const { return *this == other; }
+    // (hash of Mantissa * 397, 32-bit wrap-around) XOR Exponent.
+    int GetHashCode() const;
+    // -1, 0 or 1.
+    int CompareTo(const BigDecimal& other) const;
+    // Mantissa digits, "E", exponent: 1.5 gives 15E-1, -500 gives -5E2, zero gives 0E0.
+    std::string ToString() const;
+
+private:
+    // Normalises the mantissa in place under a wide exponent, failing clearly when the result
+    // leaves the int range.
+    void SetNormalised(std::int64_t exponent);
+    // left + right, or left - right when subtract.
+    static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
+    static BigDecimal AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract);
+    // |high| against |low| for non-zero values with high.Exponent() > low.Exponent().
+    static std::strong_ordering CompareMagnitudes(const BigDecimal& high, const BigDecimal& low) {
+        // With d the exponent gap and b the bit lengths: |high| >= 2^(bh-1) * 10^d and
+        // |low| < 2^bl (in units of the lower exponent), and 8 < 10 < 16 bounds 10^d by bits.
+        // Values this far apart are ordered without building aligned integers.
+        const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+        std::uint64_t highWord = 0;
+        std::uint64_t lowWord = 0;
+        if (gap < static_cast<std::int64_t>(BigInteger::SMALL_TEN_POWERS.size()) &&
+            high.mantissa_.TryGetAbsUInt64(highWord) && low.mantissa_.TryGetAbsUInt64(lowWord))
+            return static_cast<unsigned __int128>(highWord) * BigInteger::SMALL_TEN_POWERS[gap] <=>
+                   static_cast<unsigned __int128>(lowWord);
+        const auto highBits = static_cast<std::int64_t>(high.mantissa_.BitLength());
+        const auto lowBits = static_cast<std::int64_t>(low.mantissa_.BitLength());
+        if (highBits - 1 + 3 * gap >= lowBits)
+            return std::strong_ordering::greater;
+        if (highBits + 4 * gap <= lowBits - 1)
+            return std::strong_ordering::less;
+        return CompareAligned(high, low);
+    }
+    // The same by aligning, for magnitudes close enough that the gap is below the bit lengths.
+    static std::strong_ordering CompareAligned(const BigDecimal& high, const BigDecimal& low);
+    // Truncate with a wide precision (Floor's can leave the int range).
+    static BigDecimal TruncateWide(const BigDecimal& normalised, std::int64_t precision);
+
+    BigInteger mantissa_;
+    int exponent_ = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const BigDecimal& value);
+
+template <>
+struct std::hash<BigDecimal> {
+    std::size_t operator()(const BigDecimal& value) const noexcept {
+        return static_cast<std::size_t>(static_cast<unsigned int>(value.GetHashCode()));
+    }
+};

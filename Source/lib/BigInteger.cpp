@@ -1,0 +1,410 @@
+#include "Source/lib/BigInteger.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <gmpxx.h>
+
+namespace {
+
+constexpr const auto& SMALL_TEN_POWERS = BigInteger::SMALL_TEN_POWERS;
+
+// 2^64 is 1 modulo 5, so the sum of the limbs has the remainder of the whole magnitude.
+bool DivisibleByTen(const mp_limb_t* limbs, int count) {
+    if (count == 0 || (limbs[0] & 1) != 0)
+        return false;
+    unsigned __int128 sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += limbs[i];
+    return sum % 5 == 0;
+}
+
+std::overflow_error DoesNotFit(const BigInteger& value, const char* type) {
+    return std::overflow_error("BigInteger: " + value.ToString() + " does not fit " + type);
+}
+
+}  // namespace
+
+BigInteger::BigInteger(double value) {
+    if (!std::isfinite(value))
+        throw std::overflow_error("BigInteger: cannot convert NaN or infinity to an integer");
+    const double magnitude = std::fabs(std::trunc(value));
+    if (magnitude < 18446744073709551616.0) {
+        inline_[0] = static_cast<std::uint64_t>(magnitude);
+        SetSize(1, value < 0);
+        return;
+    }
+    // A whole double of 2^64 or more is its 53-bit significand shifted left.
+    int binaryExponent = 0;
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(std::frexp(magnitude, &binaryExponent), 53));
+    const int shift = binaryExponent - 53;
+    const int wholeLimbs = shift / 64;
+    const int bits = shift % 64;
+    Reserve(wholeLimbs + 2);
+    mp_limb_t* limbs = Limbs();
+    std::fill(limbs, limbs + wholeLimbs, 0);
+    limbs[wholeLimbs] = significand << bits;
+    limbs[wholeLimbs + 1] = bits == 0 ? 0 : significand >> (64 - bits);
+    SetSize(wholeLimbs + 2, value < 0);
+}
+
+void BigInteger::CopyLongLimbs(mp_limb_t* to, const mp_limb_t* from, int count) {
+    std::copy_n(from, count, to);
+}
+
+void BigInteger::Reserve(int limbs) {
+    if (limbs <= capacity_)
+        return;
+    const int capacity = std::max(limbs, capacity_ + capacity_ / 2);
+    auto* fresh = new mp_limb_t[static_cast<std::size_t>(capacity)];
+    if (size_ != 0)
+        std::memcpy(fresh, Limbs(), static_cast<std::size_t>(LimbCount()) * sizeof(mp_limb_t));
+    Release();
+    heap_ = fresh;
+    capacity_ = capacity;
+}
+
+BigInteger BigInteger::FromMpz(mpz_srcptr value) {
+    BigInteger result;
+    const int count = static_cast<int>(mpz_size(value));
+    result.Reserve(count);
+    if (count > 0)
+        std::memcpy(result.Limbs(), mpz_limbs_read(value), static_cast<std::size_t>(count) * sizeof(mp_limb_t));
+    result.size_ = mpz_sgn(value) < 0 ? -count : count;
+    return result;
+}
+
+BigInteger BigInteger::Parse(std::string_view decimal) {
+    const std::size_t start = !decimal.empty() && decimal.front() == '-' ? 1 : 0;
+    if (decimal.size() == start ||
+        !std::all_of(decimal.begin() + static_cast<long>(start), decimal.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }))
+        throw std::invalid_argument("BigInteger: not a decimal integer: " + std::string(decimal));
+    const mpz_class value(std::string(decimal), 10);
+    return FromMpz(value.get_mpz_t());
+}
+
+std::string BigInteger::ToString() const {
+    mpz_t scratch;
+    const mpz_srcptr view = View(scratch);
+    std::string text(mpz_sizeinbase(view, 10) + 2, '\0');
+    mpz_get_str(text.data(), 10, view);
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+namespace {
+std::vector<std::uint8_t> MagnitudeBytes(mpz_srcptr magnitude) {
+    std::vector<std::uint8_t> bytes((mpz_sizeinbase(magnitude, 2) + 7) / 8);
+    std::size_t count = 0;
+    if (mpz_sgn(magnitude) != 0)
+        mpz_export(bytes.data(), &count, -1, 1, 0, 0, magnitude);
+    bytes.resize(count);
+    return bytes;
+}
+}  // namespace
+
+std::vector<std::uint8_t> BigInteger::ToLittleEndianTwosComplement() const {
+    mpz_t scratch;
+    if (size_ >= 0) {
+        std::vector<std::uint8_t> bytes = MagnitudeBytes(View(scratch));
+        if (bytes.empty() || (bytes.back() & 0x80) != 0)
+            bytes.push_back(0);
+        return bytes;
+    }
+    // -x in two's complement is the complement of x - 1.
+    const BigInteger belowMagnitude = -*this - BigInteger(1);
+    std::vector<std::uint8_t> bytes = MagnitudeBytes(belowMagnitude.View(scratch));
+    for (auto& byte : bytes)
+        byte = static_cast<std::uint8_t>(~byte);
+    if (bytes.empty() || (bytes.back() & 0x80) == 0)
+        bytes.push_back(0xFF);
+    return bytes;
+}
+
+BigInteger BigInteger::FromLittleEndianTwosComplement(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty())
+        return BigInteger();
+    const bool negative = (bytes.back() & 0x80) != 0;
+    std::vector<std::uint8_t> magnitude(bytes.begin(), bytes.end());
+    if (negative)
+        for (auto& byte : magnitude)
+            byte = static_cast<std::uint8_t>(~byte);
+    mpz_class value;
+    mpz_import(value.get_mpz_t(), magnitude.size(), -1, 1, 0, 0, magnitude.data());
+    if (negative)
+        value = -value - 1;
+    return FromMpz(value.get_mpz_t());
+}
+
+BigInteger BigInteger::Pow(const BigInteger& base, unsigned int exponent) {
+    mpz_t scratch;
+    mpz_class result;
+    mpz_pow_ui(result.get_mpz_t(), base.View(scratch), exponent);
+    return FromMpz(result.get_mpz_t());
+}
+
+BigInteger BigInteger::PowerOfTen(unsigned int exponent) {
+    if (exponent < SMALL_TEN_POWERS.size())
+        return BigInteger(SMALL_TEN_POWERS[exponent]);
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
+    return FromMpz(result.get_mpz_t());
+}
+
+BigInteger::operator double() const {
+    const int n = LimbCount();
+    if (n <= 1) {
+        const double magnitude = n == 0 ? 0.0 : static_cast<double>(Limbs()[0]);
+        return size_ < 0 ? -magnitude : magnitude;
+    }
+    // The top 64 bits, and whether anything below them is set, decide the rounding.
+    const mp_limb_t* limbs = Limbs();
+    const int leading = std::countl_zero(limbs[n - 1]);
+    const mp_limb_t next = limbs[n - 2];
+    const std::uint64_t top = leading == 0 ? limbs[n - 1] : (limbs[n - 1] << leading) | (next >> (64 - leading));
+    bool sticky = (leading == 0 ? next : next << leading) != 0;
+    for (int i = 0; i < n - 2 && !sticky; ++i)
+        sticky = limbs[i] != 0;
+    std::uint64_t significand = top >> 11;
+    const std::uint64_t rest = top & 0x7FF;
+    constexpr std::uint64_t half = 0x400;
+    if (rest > half || (rest == half && (sticky || (significand & 1) != 0)))
+        ++significand;
+    const long shift = static_cast<long>(BitLength()) - 53;
+    const double magnitude = shift > std::numeric_limits<double>::max_exponent
+                                 ? std::numeric_limits<double>::infinity()
+                                 : std::ldexp(static_cast<double>(significand), static_cast<int>(shift));
+    return size_ < 0 ? -magnitude : magnitude;
+}
+
+int BigInteger::ToInt32() const {
+    std::uint64_t magnitude = 0;
+    const std::uint64_t limit = size_ < 0 ? 2147483648ull : 2147483647ull;
+    if (!TryGetAbsUInt64(magnitude) || magnitude > limit)
+        throw DoesNotFit(*this, "a 32-bit int");
+    return size_ < 0 ? static_cast<int>(-static_cast<std::int64_t>(magnitude)) : static_cast<int>(magnitude);
+}
+
+unsigned int BigInteger::ToUInt32() const {
+    std::uint64_t magnitude = 0;
+    if (size_ < 0 || !TryGetAbsUInt64(magnitude) || magnitude > 4294967295ull)
+        throw DoesNotFit(*this, "a 32-bit unsigned int");
+    return static_cast<unsigned int>(magnitude);
+}
+
+BigInteger BigInteger::Abs() const {
+    BigInteger result = *this;
+    result.size_ = LimbCount();
+    return result;
+}
+
+std::size_t BigInteger::DecimalDigitCount() const {
+    std::uint64_t small = 0;
+    if (TryGetAbsUInt64(small)) {
+        std::size_t digits = 1;
+        while (digits < SMALL_TEN_POWERS.size() && small >= SMALL_TEN_POWERS[digits])
+            ++digits;
+        return digits;
+    }
+    // GMP's estimate is exact or one too high.
+    mpz_t scratch;
+    const std::size_t estimate = mpn_sizeinbase(Limbs(), LimbCount(), 10);
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, estimate - 1);
+    return mpz_cmpabs(View(scratch), power.get_mpz_t()) < 0 ? estimate - 1 : estimate;
+}
+
+bool BigInteger::IsPowerOfTen() const {
+    if (size_ == 0)
+        return false;
+    if (!DivisibleByTen(Limbs(), LimbCount()))
+        return LimbCount() == 1 && Limbs()[0] == 1;
+    BigInteger stripped = Abs();
+    stripped.StripTrailingDecimalZeros();
+    return stripped == BigInteger(1);
+}
+
+std::size_t BigInteger::Hash() const {
+    std::size_t hash = static_cast<std::size_t>(Sign() + 1);
+    const mp_limb_t* limbs = Limbs();
+    for (int i = 0; i < LimbCount(); ++i)
+        hash = hash * 1000003u ^ std::hash<mp_limb_t>{}(limbs[i]);
+    return hash;
+}
+
+void BigInteger::MultiplyByPowerOfTen(unsigned int exponent) {
+    if (size_ == 0 || exponent == 0)
+        return;
+    if (exponent >= SMALL_TEN_POWERS.size()) {
+        *this = *this * PowerOfTen(exponent);
+        return;
+    }
+    const int n = LimbCount();
+    Reserve(n + 1);
+    mp_limb_t* limbs = Limbs();
+    limbs[n] = mpn_mul_1(limbs, limbs, n, SMALL_TEN_POWERS[exponent]);
+    SetSize(n + 1, size_ < 0);
+}
+
+unsigned int BigInteger::StripEvenTrailingDecimalZeros() {
+    if (!DivisibleByTen(Limbs(), LimbCount()))
+        return 0;
+    const bool negative = size_ < 0;
+    mp_limb_t* limbs = Limbs();
+    unsigned int count = 0;
+    // Nineteen zeros at a time first, so a long run of zeros costs few passes.
+    constexpr std::uint64_t chunk = SMALL_TEN_POWERS[19];
+    while (mpn_mod_1(limbs, LimbCount(), chunk) == 0) {
+        mpn_divrem_1(limbs, 0, limbs, LimbCount(), chunk);
+        SetSize(LimbCount(), negative);
+        count += 19;
+    }
+    while (DivisibleByTen(limbs, LimbCount())) {
+        mpn_divrem_1(limbs, 0, limbs, LimbCount(), 10);
+        SetSize(LimbCount(), negative);
+        ++count;
+    }
+    return count;
+}
+
+void BigInteger::Add(BigInteger& sum, const BigInteger& a, const BigInteger& b, bool subtract) {
+    const bool aNegative = a.size_ < 0;
+    const bool bNegative = (b.size_ < 0) != subtract;
+    if (b.size_ == 0) {
+        sum = a;
+        return;
+    }
+    if (a.size_ == 0) {
+        sum = b;
+        sum.size_ = bNegative ? -b.LimbCount() : b.LimbCount();
+        return;
+    }
+    if (a.LimbCount() == 1 && b.LimbCount() == 1) {
+        const mp_limb_t x = a.Limbs()[0];
+        const mp_limb_t y = b.Limbs()[0];
+        if (aNegative == bNegative)
+            sum.SetWord(static_cast<unsigned __int128>(x) + y, aNegative);
+        else if (x >= y)
+            sum.SetWord(x - y, aNegative);
+        else
+            sum.SetWord(y - x, bNegative);
+        return;
+    }
+    // Order the magnitudes so the larger one comes first.
+    const bool aFirst = CompareAbs(a, b) >= 0;
+    const BigInteger& big = aFirst ? a : b;
+    const BigInteger& small = aFirst ? b : a;
+    const bool bigNegative = aFirst ? aNegative : bNegative;
+    const int bigCount = big.LimbCount();
+    sum.Reserve(bigCount + 1);
+    mp_limb_t* limbs = sum.Limbs();
+    if (aNegative == bNegative) {
+        limbs[bigCount] = mpn_add(limbs, big.Limbs(), bigCount, small.Limbs(), small.LimbCount());
+        sum.SetSize(bigCount + 1, bigNegative);
+    } else {
+        mpn_sub(limbs, big.Limbs(), bigCount, small.Limbs(), small.LimbCount());
+        sum.SetSize(bigCount, bigNegative);
+    }
+}
+
+void BigInteger::AddScaled(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                           const BigInteger& addend, bool subtract) {
+    if (scaled.size_ == 0 || tenExponent >= SMALL_TEN_POWERS.size()) {
+        BigInteger product = scaled;
+        product.MultiplyByPowerOfTen(tenExponent);
+        Add(sum, product, addend, subtract);
+        return;
+    }
+    const mp_limb_t power = SMALL_TEN_POWERS[tenExponent];
+    const bool negative = scaled.size_ < 0;
+    const bool addendNegative = (addend.size_ < 0) != subtract;
+    const int count = scaled.LimbCount();
+    const int addendCount = addend.LimbCount();
+    if (count == 1 && addendCount <= 1) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(scaled.Limbs()[0]) * power;
+        const mp_limb_t other = addendCount == 0 ? 0 : addend.Limbs()[0];
+        // (2^64 - 1) * 10^19 + 2^64 still fits 128 bits.
+        if (negative == addendNegative)
+            sum.SetWord(product + other, negative);
+        else if (product >= other)
+            sum.SetWord(product - other, negative);
+        else
+            sum.SetWord(other - product, !negative);
+        return;
+    }
+    if (negative == addendNegative && addendCount <= count) {
+        // Same signs: one pass, sum = addend + scaled * 10^e.
+        sum.Reserve(count + 1);
+        mp_limb_t* limbs = sum.Limbs();
+        std::copy_n(addend.Limbs(), addendCount, limbs);
+        std::fill(limbs + addendCount, limbs + count, 0);
+        limbs[count] = mpn_addmul_1(limbs, scaled.Limbs(), count, power);
+        sum.SetSize(count + 1, negative);
+        return;
+    }
+    BigInteger product;
+    product.Reserve(count + 1);
+    mp_limb_t* limbs = product.Limbs();
+    limbs[count] = mpn_mul_1(limbs, scaled.Limbs(), count, power);
+    product.SetSize(count + 1, negative);
+    Add(sum, product, addend, subtract);
+}
+
+std::strong_ordering BigInteger::CompareAbsScaled(const BigInteger& scaled, unsigned int tenExponent,
+                                                  const BigInteger& other) {
+    const int count = scaled.LimbCount();
+    if (tenExponent >= SMALL_TEN_POWERS.size() || count >= INLINE_LIMBS) {
+        BigInteger product = scaled;
+        product.MultiplyByPowerOfTen(tenExponent);
+        return CompareAbs(product, other);
+    }
+    mp_limb_t limbs[INLINE_LIMBS + 1];
+    limbs[count] = mpn_mul_1(limbs, scaled.Limbs(), count, SMALL_TEN_POWERS[tenExponent]);
+    const int productCount = count + (limbs[count] != 0 ? 1 : 0);
+    const int otherCount = other.LimbCount();
+    if (productCount != otherCount)
+        return productCount <=> otherCount;
+    return mpn_cmp(limbs, other.Limbs(), productCount) <=> 0;
+}
+
+void BigInteger::Multiply(BigInteger& product, const BigInteger& a, const BigInteger& b) {
+    if (a.size_ == 0 || b.size_ == 0) {
+        product = BigInteger();
+        return;
+    }
+    const bool negative = (a.size_ < 0) != (b.size_ < 0);
+    if (a.LimbCount() == 1 && b.LimbCount() == 1) {
+        product.SetWord(static_cast<unsigned __int128>(a.Limbs()[0]) * b.Limbs()[0], negative);
+        return;
+    }
+    const bool aLonger = a.LimbCount() >= b.LimbCount();
+    const BigInteger& longer = aLonger ? a : b;
+    const BigInteger& shorter = aLonger ? b : a;
+    const int count = a.LimbCount() + b.LimbCount();
+    product.Reserve(count);
+    mpn_mul(product.Limbs(), longer.Limbs(), longer.LimbCount(), shorter.Limbs(), shorter.LimbCount());
+    product.SetSize(count, negative);
+}
+
+void BigInteger::Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder) {
+    if (b.size_ == 0)
+        throw std::domain_error("BigInteger: division by zero");
+    const int aCount = a.LimbCount();
+    const int bCount = b.LimbCount();
+    if (aCount < bCount) {
+        quotient = BigInteger();
+        remainder = a;
+        return;
+    }
+    quotient.Reserve(aCount - bCount + 1);
+    remainder.Reserve(bCount);
+    mpn_tdiv_qr(quotient.Limbs(), remainder.Limbs(), 0, a.Limbs(), aCount, b.Limbs(), bCount);
+    quotient.SetSize(aCount - bCount + 1, (a.size_ < 0) != (b.size_ < 0));
+    remainder.SetSize(bCount, a.size_ < 0);
+}

@@ -1,0 +1,276 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmp.h>
+
+// An arbitrary-precision signed integer: the mantissa of every decimal amount in the game.
+//
+// GMP's low-level (mpn) arithmetic on limbs stored inside the value: mantissas of up to 154
+// digits, which covers every product and scaled quotient of 50-digit amounts, need no heap
+// allocation; longer ones spill to the heap. Conversions that can fail throw
+// std::overflow_error; parsing throws std::invalid_argument; division by zero throws
+// std::domain_error.
+//
+// The static operations with an output parameter build their result in place (no copy of a
+// freshly written value); the output must not be one of the inputs.
+class BigInteger {
+public:
+    // 10^0 .. 10^19: the powers of ten that fit one 64-bit word.
+    static constexpr std::array<std::uint64_t, 20> SMALL_TEN_POWERS = [] {
+        std::array<std::uint64_t, 20> powers{};
+        std::uint64_t power = 1;
+        for (auto& element : powers) {
+            element = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+
+    BigInteger() = default;
+    BigInteger(int value) : BigInteger(static_cast<long long>(value)) {}
+    BigInteger(long value) : BigInteger(static_cast<long long>(value)) {}
+    BigInteger(long long value) {
+        inline_[0] = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+        size_ = (value > 0) - (value < 0);
+    }
+    BigInteger(unsigned int value) : BigInteger(static_cast<unsigned long long>(value)) {}
+    BigInteger(unsigned long value) : BigInteger(static_cast<unsigned long long>(value)) {}
+    BigInteger(unsigned long long value) {
+        inline_[0] = value;
+        size_ = value != 0 ? 1 : 0;
+    }
+    // Truncates toward zero; NaN and infinities throw std::overflow_error.
+    explicit BigInteger(double value);
+
+    BigInteger(const BigInteger& other) { CopyFrom(other); }
+    BigInteger(BigInteger&& other) noexcept { MoveFrom(other); }
+    BigInteger& operator=(const BigInteger& other) {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
+    BigInteger& operator=(BigInteger&& other) noexcept {
+        if (this != &other) {
+            Release();
+            MoveFrom(other);
+        }
+        return *this;
+    }
+    ~BigInteger() { Release(); }
+
+    // Plain decimal digits with an optional leading '-' (no '+', no spaces).
+    static BigInteger Parse(std::string_view decimal);
+    // Two's-complement bytes, least significant first, in the fewest bytes that keep the sign
+    // (zero is the single byte 00): the form amounts take in the save file.
+    std::vector<std::uint8_t> ToLittleEndianTwosComplement() const;
+    // The inverse; an empty span reads as zero.
+    static BigInteger FromLittleEndianTwosComplement(std::span<const std::uint8_t> bytes);
+    // base^exponent.
+    static BigInteger Pow(const BigInteger& base, unsigned int exponent);
+    // 10^exponent.
+    static BigInteger PowerOfTen(unsigned int exponent);
+
+    // The nearest double (ties to even), +-infinity beyond the double range.
+    explicit operator double() const;
+    // Throw std::overflow_error when the value does not fit.
+    int ToInt32() const;
+    unsigned int ToUInt32() const;
+    // |value| when it fits 64 bits.
+    bool TryGetAbsUInt64(std::uint64_t& out) const {
+        if (LimbCount() > 1)
+            return false;
+        out = size_ == 0 ? 0 : Limbs()[0];
+        return true;
+    }
+
+    bool IsZero() const { return size_ == 0; }
+    int Sign() const { return (size_ > 0) - (size_ < 0); }
+    BigInteger Abs() const;
+    void Negate() { size_ = -size_; }
+    // Bits of |value| (0 for 0).
+    std::size_t BitLength() const {
+        if (size_ == 0)
+            return 0;
+        const int n = LimbCount();
+        return static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(std::countl_zero(Limbs()[n - 1]));
+    }
+    // Number of decimal digits of |value| (1 for 0).
+    std::size_t DecimalDigitCount() const;
+    // Whether |value| is 10^k for some k >= 0.
+    bool IsPowerOfTen() const;
+    std::size_t Hash() const;
+    std::string ToString() const;
+
+    // value *= 10^exponent.
+    void MultiplyByPowerOfTen(unsigned int exponent);
+    // Divides out every factor of ten; returns how many there were (0 for zero).
+    unsigned int StripTrailingDecimalZeros() {
+        if (size_ == 0 || (Limbs()[0] & 1) != 0)
+            return 0;
+        return StripEvenTrailingDecimalZeros();
+    }
+
+    // sum = a + b, or a - b when subtract.
+    static void Add(BigInteger& sum, const BigInteger& a, const BigInteger& b, bool subtract);
+    // sum = scaled * 10^tenExponent + addend (or - addend when subtract).
+    static void AddScaled(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                          const BigInteger& addend, bool subtract);
+    static void Multiply(BigInteger& product, const BigInteger& a, const BigInteger& b);
+    // Truncating division: the quotient takes the sign of a / b, the remainder that of a.
+    static void Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder);
+
+    // Compares |a| with |b|.
+    static std::strong_ordering CompareAbs(const BigInteger& a, const BigInteger& b) {
+        const int an = a.LimbCount();
+        const int bn = b.LimbCount();
+        if (an != bn)
+            return an <=> bn;
+        return mpn_cmp(a.Limbs(), b.Limbs(), an) <=> 0;
+    }
+    // Compares |scaled| * 10^tenExponent with |other| without keeping the product.
+    static std::strong_ordering CompareAbsScaled(const BigInteger& scaled, unsigned int tenExponent,
+                                                 const BigInteger& other);
+
+    BigInteger operator-() const {
+        BigInteger result = *this;
+        result.Negate();
+        return result;
+    }
+    BigInteger& operator+=(const BigInteger& other) { return *this = *this + other; }
+    BigInteger& operator-=(const BigInteger& other) { return *this = *this - other; }
+    BigInteger& operator*=(const BigInteger& other) { return *this = *this * other; }
+    BigInteger& operator/=(const BigInteger& other) { return *this = *this / other; }
+    BigInteger& operator%=(const BigInteger& other) { return *this = *this % other; }
+
+    friend BigInteger operator+(const BigInteger& a, const BigInteger& b) {
+        BigInteger sum;
+        Add(sum, a, b, false);
+        return sum;
+    }
+    friend BigInteger operator-(const BigInteger& a, const BigInteger& b) {
+        BigInteger difference;
+        Add(difference, a, b, true);
+        return difference;
+    }
+    friend BigInteger operator*(const BigInteger& a, const BigInteger& b) {
+        BigInteger product;
+        Multiply(product, a, b);
+        return product;
+    }
+    friend BigInteger operator/(const BigInteger& a, const BigInteger& b) {
+        BigInteger quotient;
+        BigInteger remainder;
+        Divide(a, b, quotient, remainder);
+        return quotient;
+    }
+    friend BigInteger operator%(const BigInteger& a, const BigInteger& b) {
+        BigInteger quotient;
+        BigInteger remainder;
+        Divide(a, b, quotient, remainder);
+        return remainder;
+    }
+    friend bool operator==(const BigInteger& a, const BigInteger& b) {
+        return a.size_ == b.size_ && mpn_cmp(a.Limbs(), b.Limbs(), a.LimbCount()) == 0;
+    }
+    friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b) {
+        if (a.size_ != b.size_)
+            return a.size_ <=> b.size_;
+        const int order = mpn_cmp(a.Limbs(), b.Limbs(), a.LimbCount());
+        return (a.size_ >= 0 ? order : -order) <=> 0;
+    }
+
+private:
+    static constexpr int INLINE_LIMBS = 8;
+
+    unsigned int StripEvenTrailingDecimalZeros();
+    static BigInteger FromMpz(mpz_srcptr value);
+    // A read-only GMP view of this value, valid while the value is unchanged.
+    mpz_srcptr View(mpz_t scratch) const { return mpz_roinit_n(scratch, Limbs(), size_); }
+    void SetWord(unsigned __int128 magnitude, bool negative) {
+        Release();
+        inline_[0] = static_cast<mp_limb_t>(magnitude);
+        inline_[1] = static_cast<mp_limb_t>(magnitude >> 64);
+        SetSize(2, negative);
+    }
+
+    int LimbCount() const { return size_ < 0 ? -size_ : size_; }
+    bool OnHeap() const { return capacity_ > INLINE_LIMBS; }
+    mp_limb_t* Limbs() { return OnHeap() ? heap_ : inline_; }
+    const mp_limb_t* Limbs() const { return OnHeap() ? heap_ : inline_; }
+    // Room for at least limbs limbs; the current limbs are kept.
+    void Reserve(int limbs);
+    // Sets the size from a limb count that may include leading zero limbs.
+    void SetSize(int limbs, bool negative) {
+        const mp_limb_t* data = Limbs();
+        while (limbs > 0 && data[limbs - 1] == 0)
+            --limbs;
+        size_ = negative ? -limbs : limbs;
+    }
+    void Release() {
+        if (OnHeap())
+            delete[] heap_;
+        capacity_ = INLINE_LIMBS;
+    }
+    void CopyFrom(const BigInteger& other) {
+        const int n = other.LimbCount();
+        if (n > capacity_) {
+            Release();
+            Reserve(n);
+        }
+        CopyLimbs(Limbs(), other.Limbs(), n);
+        size_ = other.size_;
+    }
+    void MoveFrom(BigInteger& other) {
+        size_ = other.size_;
+        if (other.OnHeap()) {
+            heap_ = other.heap_;
+            capacity_ = other.capacity_;
+            other.capacity_ = INLINE_LIMBS;
+        } else {
+            capacity_ = INLINE_LIMBS;
+            CopyInlineLimbs(inline_, other.inline_, LimbCount());
+        }
+        other.size_ = 0;
+    }
+    // Limb by limb, up to the inline size: limbs GMP has just stored one at a time are read
+    // straight from the store buffer, where a wider copy would stall until they reach the cache.
+    static void CopyLimbs(mp_limb_t* to, const mp_limb_t* from, int count) {
+        if (count > INLINE_LIMBS)
+            CopyLongLimbs(to, from, count);
+        else
+            CopyInlineLimbs(to, from, count);
+    }
+    static void CopyInlineLimbs(mp_limb_t* to, const mp_limb_t* from, int count) {
+        switch (count) {
+        case 8: to[7] = from[7]; [[fallthrough]];
+        case 7: to[6] = from[6]; [[fallthrough]];
+        case 6: to[5] = from[5]; [[fallthrough]];
+        case 5: to[4] = from[4]; [[fallthrough]];
+        case 4: to[3] = from[3]; [[fallthrough]];
+        case 3: to[2] = from[2]; [[fallthrough]];
+        case 2: to[1] = from[1]; [[fallthrough]];
+        case 1: to[0] = from[0]; [[fallthrough]];
+        default: break;
+        }
+    }
+
+    static void CopyLongLimbs(mp_limb_t* to, const mp_limb_t* from, int count);
+
+    // Signed limb count, as GMP keeps it: the sign of the value, |size_| limbs in use.
+    int size_ = 0;
+    int capacity_ = INLINE_LIMBS;
+    union {
+        mp_limb_t inline_[INLINE_LIMBS]{};
+        mp_limb_t* heap_;
+    };
+};

@@ -1,0 +1,6 @@
+#include "Source/upgrades/Upgrade.h"
+
+std::string Upgrade::EmptyTooltip(int)
+{
+    return {};
+}

@@ -1,0 +1,114 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/core/Application.h"
+#include "Engine/core/LogCapture.h"
+#include "Engine/core/Ref.h"
+
+namespace {
+
+using engine::Application;
+using engine::Component;
+using engine::GameObject;
+using engine::LoadSceneMode;
+using engine::Scene;
+
+// Notes how many children its object had at Awake, to show scenes activate only once built.
+class Marker : public Component {
+public:
+    int childrenAtAwake = -1;
+
+protected:
+    void Awake() override { childrenAtAwake = static_cast<int>(GetGameObject()->GetChildCount()); }
+};
+
+struct SceneTest : ::testing::Test {
+    Application app;
+    engine::SceneManager& scenes = app.GetSceneManager();
+    std::vector<std::string> loadedNames;
+
+    SceneTest() {
+        for (const char* name : {"Loading", "SampleScene"})
+            scenes.RegisterScene(name, [name](Scene& s) {
+                GameObject* a = s.CreateObject(std::string(name) + "-a");
+                a->AddComponent<Marker>();
+                a->CreateChild("child")->AddComponent<Marker>();
+            });
+        scenes.OnSceneLoaded.Subscribe([this](Scene& s, LoadSceneMode) { loadedNames.push_back(s.GetName()); });
+    }
+};
+
+TEST_F(SceneTest, ObjectsStayDormantUntilTheSceneIsBuilt) {
+    scenes.LoadScene("Loading");
+    auto markers = scenes.FindActiveComponents<Marker>();
+    ASSERT_EQ(markers.size(), 2u);
+    EXPECT_EQ(markers[0]->childrenAtAwake, 1) << "the child made after AddComponent already existed at Awake";
+    EXPECT_EQ(scenes.GetActiveScene()->GetName(), "Loading");
+    EXPECT_EQ(scenes.GetSceneByName("Untitled"), nullptr) << "a single load replaces the loaded scenes";
+}
+
+TEST_F(SceneTest, AdditiveLoadUnloadAndReloadOfTheActiveScene) {
+    scenes.LoadScene("Loading");
+    scenes.LoadScene("SampleScene", LoadSceneMode::Additive);
+    EXPECT_EQ(scenes.GetLoadedScenes().size(), 2u);
+    EXPECT_EQ(scenes.FindActiveComponents<Marker>().size(), 4u);
+
+    GameObject* kept = scenes.GetSceneByName("Loading")->CreateObject("kept");
+    kept->AddComponent<Marker>();
+    scenes.DontDestroyOnLoad(kept);
+    engine::Ref<Marker> sampleMarker = scenes.GetSceneByName("SampleScene")->GetRootGameObjects()[0]->GetComponent<Marker>();
+
+    EXPECT_TRUE(scenes.UnloadScene("Loading").IsCompletedSuccessfully());
+    EXPECT_EQ(scenes.GetActiveScene()->GetName(), "SampleScene") << "the next loaded scene becomes active";
+    EXPECT_EQ(scenes.FindActiveComponents<Marker>().size(), 3u);
+
+    engine::Task<void> reload = scenes.ReloadActiveScene();
+    EXPECT_TRUE(reload.IsCompletedSuccessfully());
+    EXPECT_FALSE(sampleMarker.IsAlive()) << "the reload rebuilt the scene from its build function";
+    EXPECT_EQ(scenes.FindActiveComponents<Marker>().size(), 3u);
+    EXPECT_EQ(kept->GetScene(), &scenes.GetDontDestroyOnLoadScene());
+    EXPECT_EQ(loadedNames, (std::vector<std::string>{"Loading", "SampleScene", "SampleScene"}));
+}
+
+// Asks for a scene load from inside Update.
+class Loader : public Component {
+public:
+    engine::Task<void> request;
+
+protected:
+    void Update() override {
+        if (!request.IsValid()) request = engine::Application::Current().GetSceneManager().LoadScene("SampleScene", LoadSceneMode::Additive);
+    }
+};
+
+TEST_F(SceneTest, LoadRequestedDuringAFrameIsAppliedAtItsEnd) {
+    Loader* loader = GameObject::Create("loader")->AddComponent<Loader>();
+    app.RunFrame(0.01f);
+    ASSERT_TRUE(loader->request.IsValid());
+    EXPECT_TRUE(loader->request.IsCompletedSuccessfully());
+    EXPECT_EQ(loadedNames, (std::vector<std::string>{"SampleScene"}));
+    EXPECT_EQ(scenes.GetActiveScene()->GetName(), "Untitled") << "an additive load leaves the active scene";
+}
+
+TEST_F(SceneTest, RefusedRequestsFaultTheirTasks) {
+    engine::LogCapture capture;
+    EXPECT_THROW(scenes.LoadScene("Nowhere").Result(), std::invalid_argument);
+    EXPECT_THROW(scenes.UnloadScene("SampleScene").Result(), std::invalid_argument);
+    EXPECT_THROW(scenes.UnloadScene("Untitled").Result(), std::logic_error);
+    EXPECT_EQ(capture.CountAtLeast(spdlog::level::warn), 3u);
+    EXPECT_EQ(scenes.GetActiveScene()->GetName(), "Untitled");
+}
+
+TEST_F(SceneTest, CreateObjectWithAComponentInTheActiveScene) {
+    scenes.LoadScene("Loading");
+    Marker* made = scenes.CreateObjectWith<Marker>("Made");
+    EXPECT_EQ(made->GetName(), "Made");
+    EXPECT_EQ(made->GetGameObject()->GetScene()->GetName(), "Loading");
+    made->GetGameObject()->SetActive(false);
+    EXPECT_EQ(scenes.FindActiveComponents<Marker>().size(), 2u) << "inactive objects are not found";
+}
+
+}  // namespace

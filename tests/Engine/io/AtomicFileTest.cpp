@@ -1,0 +1,58 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "Engine/io/AtomicFile.h"
+#include "Engine/io/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+using engine::Files;
+
+struct AtomicFileTest : ::testing::Test {
+    fs::path folder;
+    AtomicFileTest() {
+        std::string pattern = (fs::temp_directory_path() / "atomic-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+    }
+    ~AtomicFileTest() override { fs::remove_all(folder); }
+};
+
+TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
+    const fs::path target = folder / "1.save";
+    AtomicFile::Write(target, std::string_view("old"));
+    AtomicFile::Write(target, std::string_view("new bytes"));
+    EXPECT_EQ(Files::ReadText(target, 1024), "new bytes");
+    EXPECT_FALSE(Files::Exists(folder / "1.save.tmp"));
+
+    AtomicFile::Write(target, folder / "custom.tmp", "third");
+    EXPECT_EQ(Files::ReadText(target, 1024), "third");
+    EXPECT_FALSE(Files::Exists(folder / "custom.tmp"));
+}
+
+TEST_F(AtomicFileTest, FailedWriteLeavesTheTargetAsItWas) {
+    const fs::path target = folder / "kept";
+    AtomicFile::Write(target, std::string_view("intact"));
+    EXPECT_THROW(AtomicFile::Write(target, folder / "missing" / "x.tmp", "lost"), std::system_error);
+    EXPECT_EQ(Files::ReadText(target, 1024), "intact");
+}
+
+TEST_F(AtomicFileTest, ReadsAreBoundedAndMissingFilesAreNotErrors) {
+    EXPECT_EQ(Files::ReadBytes(folder / "absent", 10), std::nullopt);
+    Files::Write(folder / "big", std::string(100, 'x'), false);
+    EXPECT_THROW(Files::ReadBytes(folder / "big", 99), std::runtime_error);
+    EXPECT_EQ(Files::ReadBytes(folder / "big", 100)->size(), 100u);
+    EXPECT_THROW(Files::ReadText(folder, 100), std::system_error) << "a folder is not a file";
+
+    Files::Move(folder / "big", folder / "moved");
+    EXPECT_TRUE(Files::Exists(folder / "moved"));
+    EXPECT_TRUE(Files::Delete(folder / "moved"));
+    EXPECT_FALSE(Files::Delete(folder / "moved"));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+#include "Source/lib/BigDecimal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "Source/lib/BigDecimalTenPowers.h"
+
+namespace {
+
+constexpr int INT_MAX_ = std::numeric_limits<int>::max();
+constexpr int INT_MIN_ = std::numeric_limits<int>::min();
+
+BigDecimal Dec(const char* mantissa, int exponent) { return BigDecimal(BigInteger::Parse(mantissa), exponent); }
+
+std::string Repeat(char digit, int count) { return std::string(static_cast<std::size_t>(count), digit); }
+
+TEST(BigDecimalConstruction, NormalisesEveryNewValue) {
+    struct Case { BigDecimal value; std::string want; };
+    const Case cases[] = {
+        {BigDecimal(1200, -1), "12E1"},
+        {BigDecimal(0, 7), "0E0"},
+        {BigDecimal(-120, 0), "-12E1"},
+        {BigDecimal(150, -2), "15E-1"},
+        {BigDecimal(1000), "1E3"},
+        {BigDecimal(-500), "-5E2"},
+        {BigDecimal(), "0E0"},
+        {BigDecimal(std::int64_t{-9'000'000'000'000'000'000}), "-9E18"},
+        {Dec("-0050", 0), "-5E1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.ToString(), c.want);
+}
+
+TEST(BigDecimalConstruction, EqualValuesAreEqualAndHashAlike) {
+    const BigDecimal built(150, -2);
+    const BigDecimal fromDouble(1.5);
+    EXPECT_EQ(built, fromDouble);
+    EXPECT_TRUE(built.Equals(fromDouble));
+    EXPECT_EQ(built.GetHashCode(), fromDouble.GetHashCode());
+    EXPECT_EQ(BigDecimal(100), BigDecimal(1, 2));
+    EXPECT_NE(BigDecimal(100), BigDecimal(1, 3));
+    const std::unordered_set<BigDecimal> set{built, fromDouble, BigDecimal(15, -1), BigDecimal(2)};
+    EXPECT_EQ(set.size(), 2u);
+}
+
+TEST(BigDecimalFromDouble, ReadsTheFirstWholeDecimalProduct) {
+    struct Case { double value; std::string want; };
+    const Case cases[] = {
+        {0.1, "1E-1"},
+        {0.3, "3E-1"},
+        {1.5, "15E-1"},
+        {-1.5, "-15E-1"},
+        {2.675, "2675E-3"},
+        {1.0 / 3.0, "3333333333333333E-16"},
+        {0.1 + 0.2, "30000000000000004E-17"},
+        {1e20, "1E20"},
+        {1e23, "99999999999999991611392E0"},
+        {static_cast<double>(0.1f), "10000000149011612E-17"},
+        {static_cast<double>(1.15f), "1149999976158142E-15"},
+        {0.0, "0E0"},
+        {-0.0, "0E0"},
+        {1.2345678901234567e49, "12345678901234566660398341115085767575755770822656E0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BigDecimal(c.value).ToString(), c.want) << c.value;
+}
+
+TEST(BigDecimalFromDouble, NanAndInfinityFail) {
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity(),
+                       -std::numeric_limits<double>::infinity()})
+        EXPECT_THROW(BigDecimal{bad}, std::overflow_error) << bad;
+}
+
+// No power of ten makes these whole before it overflows; they still are exact numbers.
+TEST(BigDecimalFromDouble, TinyValuesTakeTheirExactValue) {
+    const BigDecimal smallest(std::numeric_limits<double>::denorm_min());
+    EXPECT_EQ(smallest.Exponent(), -1074);
+    EXPECT_EQ(smallest.Mantissa().ToString().substr(0, 20), "49406564584124654417");
+    EXPECT_EQ(smallest.Mantissa().ToString().size(), 751u);
+    for (double tiny : {1e-300, -3.5e-310, 2.2250738585072014e-308})
+        EXPECT_EQ(static_cast<double>(BigDecimal(tiny)), tiny) << tiny;
+}
+
+TEST(BigDecimalArithmetic, SumsAndProductsAreExact) {
+    EXPECT_EQ((BigDecimal(0.1) + BigDecimal(0.2)).ToString(), "3E-1");
+    EXPECT_EQ((BigDecimal(Dec("1", 300)) + BigDecimal(5, -300)).ToString(), "1" + Repeat('0', 599) + "5E-300");
+    EXPECT_EQ((BigDecimal(5) - BigDecimal(5)).ToString(), "0E0");
+    EXPECT_EQ((BigDecimal(0) + BigDecimal(7, -400)).ToString(), "7E-400");
+    EXPECT_EQ((BigDecimal(25, -1) * BigDecimal(4)).ToString(), "1E1");
+    EXPECT_EQ((BigDecimal(0) * BigDecimal(7, 400)).ToString(), "0E0");
+    EXPECT_EQ((-BigDecimal(12, -3)).ToString(), "-12E-3");
+    EXPECT_EQ(BigDecimal::Abs(BigDecimal(-12, -3)).ToString(), "12E-3");
+    BigDecimal counter = 9;
+    EXPECT_EQ((counter++).ToString(), "9E0");
+    EXPECT_EQ((++counter).ToString(), "11E0");
+    EXPECT_EQ((--counter).ToString(), "1E1");
+    counter += BigDecimal(0.5);
+    counter *= 2;
+    EXPECT_EQ(counter.ToString(), "21E0");
+}
+
+TEST(BigDecimalDivision, KeepsFiftyDigitsTruncated) {
+    struct Case { BigDecimal a, b; std::string want; };
+    const Case cases[] = {
+        {2, 3, Repeat('6', 50) + "E-50"},
+        {1, 3, Repeat('3', 51) + "E-51"},
+        {-1, 3, "-" + Repeat('3', 51) + "E-51"},
+        {1, -3, "-" + Repeat('3', 51) + "E-51"},
+        {0, 5, "0E0"},
+        {10, 4, "25E-1"},
+        {1, 8, "125E-3"},
+        {BigDecimal(7, 300), BigDecimal(7, -300), "1E600"},
+        {Dec("12345678901234567", -5), Dec("98765432109876543", 3),
+         "12499999886093749126876952981175559684231274620522E-58"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ((c.a / c.b).ToString(), c.want) << c.a << " / " << c.b;
+}
+
+TEST(BigDecimalDivision, ZeroDivisorFails) {
+    EXPECT_THROW(BigDecimal(5) / BigDecimal(0), BigDecimal::DivideByZeroError);
+    EXPECT_THROW(BigDecimal(0) / BigDecimal(0), BigDecimal::DivideByZeroError);
+    EXPECT_THROW(BigDecimal(5) % BigDecimal(0), BigDecimal::DivideByZeroError);
+}
+
+TEST(BigDecimalRounding, FloorTruncateAndModulus) {
+    struct Case { BigDecimal value; std::string want; };
+    const Case cases[] = {
+        {BigDecimal(2.5).Floor(), "2E0"},
+        {BigDecimal(-2.5).Floor(), "-2E0"},
+        {BigDecimal(0.99).Floor(), "0E0"},
+        {BigDecimal(0.1).Floor(), "0E0"},
+        {BigDecimal(1000.1).Floor(), "1E3"},
+        {BigDecimal(7).Floor(), "7E0"},
+        {BigDecimal(0).Floor(), "0E0"},
+        {BigDecimal(1, INT_MIN_).Floor(), "0E0"},
+        {BigDecimal(123456).Truncate(3), "123E3"},
+        {BigDecimal(-98765).Truncate(3), "-987E2"},
+        {BigDecimal(10001).Truncate(2), "1E4"},
+        {BigDecimal(99).Truncate(-5), "0E0"},
+        {BigDecimal(0).Truncate(INT_MIN_), "0E0"},
+        {(BigDecimal(1) / BigDecimal(7)).Truncate(5), "14285E-5"},
+        {BigDecimal(Dec(Repeat('7', 60).c_str(), 0)).Truncate(), Repeat('7', 50) + "E10"},
+        {BigDecimal(7) % BigDecimal(3), "1E0"},
+        {BigDecimal(-7) % BigDecimal(3), "-1E0"},
+        {BigDecimal(7.5) % BigDecimal(2), "15E-1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.ToString(), c.want);
+}
+
+TEST(BigDecimalDigits, DigitMeasureAndOrderOfMagnitude) {
+    struct Case { const char* mantissa; int want; };
+    const Case cases[] = {
+        {"1", 0}, {"10", 1}, {"9", 1}, {"15", 2}, {"999", 3}, {"-1000", 3},
+        {"0", 0},  // zero has no digits (not log10(0))
+        {"10000000000000000000000000000000000000000", 40},
+        {"10000000000000000000000000000000000000001", 41},
+        {"9999999999999999999999999999999999999999", 40},
+        {"100000000000000001", 18},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BigDecimal::NumberOfDigits(BigInteger::Parse(c.mantissa)), c.want) << c.mantissa;
+    EXPECT_EQ(BigDecimal(1234).OrderOfMagnitude(), 3);
+    EXPECT_EQ(BigDecimal(0.05).OrderOfMagnitude(), -2);
+    EXPECT_EQ(BigDecimal(1, 2).OrderOfMagnitude(), 2);
+    EXPECT_EQ(BigDecimal(0).OrderOfMagnitude(), INT_MIN_);
+}
+
+TEST(BigDecimalComparison, OrdersExactValues) {
+    struct Case { BigDecimal a, b; int want; };
+    const Case cases[] = {
+        {BigDecimal(1, 300), BigDecimal(5, -300), 1},
+        {BigDecimal(-1, 300), BigDecimal(5, -300), -1},
+        {BigDecimal(-1, 300), BigDecimal(-5, -300), -1},
+        {BigDecimal(1, INT_MAX_), BigDecimal(1, INT_MIN_), 1},
+        {BigDecimal(0), BigDecimal(-1, INT_MIN_), 1},
+        {BigDecimal(100), BigDecimal(1, 2), 0},
+        {Dec("12345", -2), Dec("1234499999", -7), 1},
+        {Dec("12345", -2), Dec("1234500001", -7), -1},
+        {Dec("-12345", -2), Dec("-1234500001", -7), 1},
+        {BigDecimal(Dec(Repeat('9', 60).c_str(), -60)), BigDecimal(1), -1},
+        {BigDecimal(Dec(("1" + Repeat('0', 59) + "1").c_str(), -60)), BigDecimal(1), 1},
+        {BigDecimal(0.1), BigDecimal(1, -1), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.CompareTo(c.b), c.want) << c.a << " vs " << c.b;
+        EXPECT_EQ(c.b.CompareTo(c.a), -c.want) << c.b << " vs " << c.a;
+        EXPECT_EQ(c.a < c.b, c.want < 0);
+        EXPECT_EQ(c.a >= c.b, c.want >= 0);
+        EXPECT_EQ(c.a == c.b, c.want == 0);
+    }
+}
+
+TEST(BigDecimalConversion, ToDoubleAndInt) {
+    EXPECT_EQ(static_cast<double>(BigDecimal(1, 400)), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(static_cast<double>(BigDecimal(-1, 400)), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(static_cast<double>(BigDecimal(1, INT_MIN_)), 0.0);
+    // The parts overflow, the value does not.
+    EXPECT_EQ(static_cast<double>(Dec(("1" + Repeat('0', 399) + "1").c_str(), -401)), 0.1);
+    EXPECT_EQ(static_cast<double>(Dec(("-1" + Repeat('0', 399) + "1").c_str(), -95)), -1e305);
+    EXPECT_EQ(static_cast<double>(Dec("12345678901234567", -320)), 1.2345678901234567e-304);
+    EXPECT_EQ(static_cast<double>(BigDecimal(15, -1)), 1.5);
+    EXPECT_EQ(static_cast<double>(BigDecimal(1e23)), 1e23);
+    EXPECT_EQ(static_cast<float>(BigDecimal(0.1)), 0.1f);
+    EXPECT_EQ(static_cast<int>(BigDecimal(12345, -2)), 123);
+    EXPECT_EQ(static_cast<int>(BigDecimal(-12345, -2)), -123);
+    EXPECT_EQ(static_cast<int>(BigDecimal(1, INT_MIN_)), 0);
+    EXPECT_EQ(static_cast<int>(BigDecimal(-2147483648LL)), INT_MIN_);
+    EXPECT_EQ(static_cast<unsigned int>(BigDecimal(4294967295ULL)), 4294967295u);
+    EXPECT_THROW((void)static_cast<int>(BigDecimal(5, 9)), std::overflow_error);
+    EXPECT_THROW((void)static_cast<int>(BigDecimal(1, INT_MAX_)), std::overflow_error);
+    EXPECT_THROW((void)static_cast<unsigned int>(BigDecimal(-1)), std::overflow_error);
+}
+
+TEST(BigDecimalText, MantissaThenExponent) {
+    EXPECT_EQ(BigDecimal(-0.05).ToString(), "-5E-2");
+    EXPECT_EQ(BigDecimal(-500).ToString(), "-5E2");
+    EXPECT_EQ(BigDecimal(1.5).ToString(), "15E-1");
+    EXPECT_EQ(BigDecimal(0).ToString(), "0E0");
+}
+
+TEST(BigDecimalPow, MultipliesExactReadingsOfDoublePowers) {
+    struct Case { BigDecimal value; std::string want; };
+    const Case cases[] = {
+        {BigDecimal::Pow(2, -3), "125E-3"},
+        {BigDecimal::Pow(1.5, 2), "225E-2"},
+        {BigDecimal::Pow(7, 0), "1E0"},
+        {BigDecimal::Exp(0), "1E0"},
+        {BigDecimal::Pow(10, 250),
+         "1000000000000000108103480630438708806231736579425962800237107700750128999086281328984744797554549"
+         "6193311599841481438627568512211052472599448742313498480937336055691382242470812526026621218253946"
+         "92157818506685042480973670493001168260237901751748919296E1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value.ToString(), c.want);
+    EXPECT_THROW(BigDecimal::Pow(2000, 150), std::overflow_error);
+}
+
+TEST(BigDecimalTenPowers, CacheGrowsOnlyWhenNeeded) {
+    EXPECT_EQ(BigDecimalTenPowers::Get(0), BigInteger(1));
+    EXPECT_EQ(BigDecimalTenPowers::Get(-5), BigInteger(1));
+    EXPECT_EQ(BigDecimalTenPowers::Get(60).ToString(), "1" + Repeat('0', 60));
+    const std::size_t cached = BigDecimalTenPowers::CachedCount();
+    EXPECT_GE(cached, 61u);
+    EXPECT_EQ(BigDecimalTenPowers::Get(55).ToString(), "1" + Repeat('0', 55));
+    EXPECT_EQ(BigDecimalTenPowers::CachedCount(), cached);
+}
+
+TEST(BigDecimalTenPowers, DivisionsOnSeveralThreadsAgree) {
+    std::vector<std::thread> threads;
+    std::vector<std::string> results(8);
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([t, &results] {
+            BigDecimal divisor(BigInteger::PowerOfTen(static_cast<unsigned>(100 + 37 * t)) + 1, 0);
+            for (int i = 0; i < 200; ++i)
+                results[static_cast<std::size_t>(t)] = (BigDecimal(1) / divisor).ToString();
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (int t = 0; t < 8; ++t)
+        EXPECT_EQ(results[static_cast<std::size_t>(t)].size(),
+                  (BigDecimal(1) / BigDecimal(BigInteger::PowerOfTen(static_cast<unsigned>(100 + 37 * t)) + 1, 0))
+                      .ToString()
+                      .size());
+}
+
+// Values read from a damaged save can carry any exponent: nothing may hang, exhaust memory or
+// wrap around silently.
+TEST(BigDecimalBounds, AbsurdExponentsFailClearly) {
+    const BigDecimal huge(1, INT_MAX_);
+    const BigDecimal tiny(1, INT_MIN_);
+    EXPECT_THROW(huge + BigDecimal(1), std::overflow_error);
+    EXPECT_THROW(tiny - BigDecimal(1), std::overflow_error);
+    EXPECT_THROW(huge * BigDecimal(1, 1), std::overflow_error);
+    EXPECT_THROW(tiny * tiny, std::overflow_error);
+    EXPECT_THROW(huge / tiny, std::overflow_error);
+    EXPECT_THROW(BigDecimal(10, INT_MAX_), std::overflow_error);
+    EXPECT_THROW(BigDecimal::Pow(1, 1e18), std::overflow_error);
+    EXPECT_THROW(BigDecimal::Pow(2, std::numeric_limits<double>::infinity()), std::overflow_error);
+    EXPECT_THROW(BigDecimalTenPowers::Get(BigDecimalTenPowers::MAX_CACHED_EXPONENT + 1), std::overflow_error);
+    EXPECT_EQ((huge * tiny).ToString(), "1E-1");
+    EXPECT_EQ((huge + huge).ToString(), "2E2147483647");
+    EXPECT_EQ((BigDecimal(1, BigDecimal::MAX_SHIFT_DIGITS) + BigDecimal(1)).Mantissa().ToString().size(),
+              static_cast<std::size_t>(BigDecimal::MAX_SHIFT_DIGITS + 1));
+}
+
+TEST(BigDecimalSaveForm, TwosComplementBytesLeastSignificantFirst) {
+    struct Case { long long value; std::vector<std::uint8_t> bytes; };
+    const Case cases[] = {
+        {0, {0x00}},        {1, {0x01}},        {-1, {0xFF}},       {127, {0x7F}},
+        {128, {0x80, 0x00}}, {-128, {0x80}},     {-129, {0x7F, 0xFF}}, {255, {0xFF, 0x00}},
+        {256, {0x00, 0x01}}, {-256, {0x00, 0xFF}}, {123456789, {0x15, 0xCD, 0x5B, 0x07}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BigDecimal(c.value).Exponent() == 0 ? BigDecimal(BigInteger(c.value), 0).MantissaToLittleEndianTwosComplement()
+                                                      : BigInteger(c.value).ToLittleEndianTwosComplement(),
+                  c.bytes)
+            << c.value;
+        EXPECT_EQ(BigInteger::FromLittleEndianTwosComplement(c.bytes), BigInteger(c.value)) << c.value;
+    }
+    for (const char* big : {"-98765432109876543210987654321", "340282366920938463463374607431768211456",
+                            "-340282366920938463463374607431768211456"}) {
+        const BigDecimal value = Dec(big, -17);
+        EXPECT_EQ(BigDecimal::FromLittleEndianTwosComplement(value.MantissaToLittleEndianTwosComplement(), -17), value);
+    }
+    const std::vector<std::uint8_t> twelveHundred{0xB0, 0x04};
+    EXPECT_EQ(BigDecimal::FromLittleEndianTwosComplement(twelveHundred, -1).ToString(), "12E1");
+    EXPECT_EQ(BigDecimal::FromLittleEndianTwosComplement({}, 9).ToString(), "0E0");
+    const std::vector<std::uint8_t> tooLong(BigDecimal::MAX_MANTISSA_BYTES + 1, 0x01);
+    EXPECT_THROW(BigDecimal::FromLittleEndianTwosComplement(tooLong, 0), std::length_error);
+}
+
+}  // namespace

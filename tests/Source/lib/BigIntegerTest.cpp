@@ -1,0 +1,67 @@
+#include "Source/lib/BigInteger.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// Mantissas beyond 53 bits must reach the nearest double, not the one below.
+TEST(BigIntegerToDouble, RoundsToNearestTiesToEven) {
+    struct Case { const char* value; double want; };
+    const Case cases[] = {
+        {"9007199254740993", 9007199254740992.0},     // 2^53 + 1: tie, to even
+        {"9007199254740995", 9007199254740996.0},     // 2^53 + 3: tie, to even
+        {"-9007199254740995", -9007199254740996.0},
+        {"18446744073709551615", 18446744073709551616.0},
+        {"1180591620717411434497", std::ldexp(1.0, 70) + std::ldexp(1.0, 18)},  // 2^70 + 2^17 + 1
+        {"1180591620717411434496", std::ldexp(1.0, 70) + std::ldexp(1.0, 17) * 0},  // 2^70 + 2^17: tie
+        {"99999999999999991611392", 1e23},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(static_cast<double>(BigInteger::Parse(c.value)), c.want) << c.value;
+    const BigInteger beyond = BigInteger::Pow(BigInteger(10), 400);
+    EXPECT_EQ(static_cast<double>(beyond), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(static_cast<double>(-beyond), -std::numeric_limits<double>::infinity());
+}
+
+TEST(BigIntegerFromDouble, TruncatesTowardZero) {
+    EXPECT_EQ(BigInteger(2.9).ToString(), "2");
+    EXPECT_EQ(BigInteger(-2.9).ToString(), "-2");
+    EXPECT_EQ(BigInteger(1e23).ToString(), "99999999999999991611392");
+    EXPECT_EQ(BigInteger(-1.8446744073709552e19).ToString(), "-18446744073709551616");
+    EXPECT_THROW(BigInteger(std::nan("")), std::overflow_error);
+    EXPECT_THROW(BigInteger(std::numeric_limits<double>::infinity()), std::overflow_error);
+}
+
+TEST(BigIntegerConversion, NarrowingFailsOutOfRange) {
+    EXPECT_EQ(BigInteger(-2147483648LL).ToInt32(), std::numeric_limits<int>::min());
+    EXPECT_THROW((void)BigInteger(2147483648LL).ToInt32(), std::overflow_error);
+    EXPECT_EQ(BigInteger(4294967295ULL).ToUInt32(), 4294967295u);
+    EXPECT_THROW((void)BigInteger(-1).ToUInt32(), std::overflow_error);
+    EXPECT_THROW(BigInteger::Parse("12a"), std::invalid_argument);
+    EXPECT_THROW(BigInteger::Parse("-"), std::invalid_argument);
+    EXPECT_THROW(BigInteger(1) / BigInteger(0), std::domain_error);
+}
+
+TEST(BigIntegerDivision, TruncatesWithTheDividendsSign) {
+    EXPECT_EQ((BigInteger(-7) / BigInteger(2)).ToString(), "-3");
+    EXPECT_EQ((BigInteger(-7) % BigInteger(2)).ToString(), "-1");
+    EXPECT_EQ((BigInteger(7) % BigInteger(-2)).ToString(), "1");
+}
+
+TEST(BigIntegerDigits, StripsAndCountsDecimalZeros) {
+    BigInteger value = BigInteger::Parse("-1200000000000000000000000000000000000000000");
+    EXPECT_EQ(value.StripTrailingDecimalZeros(), 41u);
+    EXPECT_EQ(value.ToString(), "-12");
+    EXPECT_EQ(BigInteger::Parse("123456789012345678901234567890").DecimalDigitCount(), 30u);
+    EXPECT_EQ(BigInteger::Parse("99999999999999999999").DecimalDigitCount(), 20u);
+    EXPECT_EQ(BigInteger::Parse("100000000000000000000").DecimalDigitCount(), 21u);
+    EXPECT_TRUE(BigInteger::Parse("-100000000000000000000").IsPowerOfTen());
+    EXPECT_FALSE(BigInteger::Parse("200000000000000000000").IsPowerOfTen());
+    EXPECT_FALSE(BigInteger(0).IsPowerOfTen());
+}
+
+}  // namespace
