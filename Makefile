@@ -1,6 +1,7 @@
 # The two set-up commands: `make play` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 FRAMES ?= 36000
+AUTO_TAP ?= 4
 
 .PHONY: setup build play test asan-test bench-smoke fuzz-smoke ci
 
@@ -11,9 +12,10 @@ build: setup
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-# Without a window the game runs headless: FRAMES frames of simulated time (ten minutes by default).
+# Without a window the game runs headless: FRAMES frames of simulated time (ten minutes by default),
+# tapping every hand AUTO_TAP times a second; the log shows the coins once a minute of play.
 play: build
-	./build/apps/game/game --frames $(FRAMES)
+	./build/apps/game/game --frames $(FRAMES) --auto-tap $(AUTO_TAP)
 
 test: build
 	ctest --preset default -j $(JOBS)

@@ -1,5 +1,6 @@
 #include "Source/CurrencyManager.h"
 
+#include "Engine/core/Waits.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/helpers/NumberFormatter.h"
 
@@ -98,20 +99,12 @@ void CurrencyManager::InvokeEventOnCurrencyChange(CurrencyType currencyType)
     }
 }
 
-void CurrencyManager::StartCurrencyUpdater()
+engine::Routine CurrencyManager::CurrencyUpdater()
 {
-    updaterRunning = true;
-    updaterElapsed = 0.0;
-}
-
-void CurrencyManager::TickCurrencyUpdater(float scaledDeltaTime)
-{
-    if (!updaterRunning) return;
-    updaterElapsed += static_cast<double>(scaledDeltaTime);
-    if (updaterElapsed < static_cast<double>(UPDATE_INTERVAL_SEC)) return;
-    // The next interval starts at this frame, as a fresh wait would.
-    updaterElapsed = 0.0;
-    ForceCurrencyUpdate();
+    for (;;) {
+        co_await engine::WaitForSeconds(UPDATE_INTERVAL_SEC);
+        ForceCurrencyUpdate();
+    }
 }
 
 void CurrencyManager::ForceCurrencyUpdate()

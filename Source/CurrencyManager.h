@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/core/Event.h"
+#include "Engine/core/Routine.h"
 #include "Source/CurrencyAndValue.h"
 #include "Source/data/CurrencyType.h"
 #include "Source/lib/BigDecimal.h"
@@ -25,6 +26,8 @@ public:
     engine::Event<> OnRunesChanged;
 
     static CurrencyManager& Get();
+    // The process-wide service, the same object as Get().
+    static inline CurrencyManager& instance = Get();
 
     // The balance; 0 without creating an entry when the currency was never credited.
     BigDecimal GetValue(CurrencyType currencyType) const;
@@ -46,12 +49,10 @@ public:
     // The change event of a currency; nullptr for a number that is no currency.
     engine::Event<>* GetCurrencyChangeEvent(CurrencyType currencyType);
 
-    // Starts the currency updater: its first announcement comes one interval later. Starting it
-    // again restarts the interval; there is never more than one updater.
-    void StartCurrencyUpdater();
-    // Advances the currency updater by one frame of scaled time: each time a full interval has
-    // passed it announces the pending changes. Does nothing until the updater is started.
-    void TickCurrencyUpdater(float scaledDeltaTime);
+    // The once-a-second announcer: an endless routine that waits UPDATE_INTERVAL_SEC of scaled time,
+    // then announces the pending changes, so its first announcement comes one interval after it
+    // starts and none comes while the game is paused. The game-loop host starts it.
+    engine::Routine CurrencyUpdater();
     // Announces pending changes now: coins, then poker chips, then runes, each flag cleared before
     // its event is raised.
     void ForceCurrencyUpdate();
@@ -64,7 +65,4 @@ public:
 
 private:
     void InvokeEventOnCurrencyChange(CurrencyType currencyType);
-
-    bool updaterRunning = false;
-    double updaterElapsed = 0.0;
 };

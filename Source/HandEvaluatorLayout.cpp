@@ -100,26 +100,22 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     if (cards.size() > static_cast<std::size_t>(MAX_CARDS))
         throw std::length_error("HandEvaluator: at most 64 cards can be evaluated at once");
 
-    // The list identities decide most comparisons without touching the cards again.
-    const void* valueLists[MAX_CARDS];
-    const void* suitLists[MAX_CARDS];
     std::array<std::uint8_t, VALUE_COUNT> valueCounts{};
+    // The list identities rule out most earlier entries without touching their cards again.
+    const void* valueLists[MAX_CARDS];
     for (int i = 0; i < count; ++i) {
         sameAs[i] = static_cast<std::uint8_t>(i);
         valueLists[i] = nullptr;
-        suitLists[i] = nullptr;
         const Card* card = cards[i].get();
         if (card == nullptr)
             continue;
         valueLists[i] = card->Value.Identity();
-        suitLists[i] = card->Suit.Identity();
         for (int j = 0; j < i; ++j) {
-            if (valueLists[j] == valueLists[i] && suitLists[j] == suitLists[i] && cards[j]->IsSameCard(*card)) {
+            if (valueLists[j] == valueLists[i] && cards[j]->IsSameCard(*card)) {
                 sameAs[i] = sameAs[j];
                 break;
             }
         }
-        const bool isFirst = sameAs[i] == i;
 
         std::uint32_t values = 0;
         for (Value value : card->Value) {
@@ -129,27 +125,34 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
         }
         if ((values & (values - 1)) != 0)
             wildcards |= Bit(i);
+        if (sameAs[i] != i) {
+            // A repeat fills a straight's place like any entry, but sets hold the card once.
+            if (!hasRepeats) {
+                listByValue = byValue;
+                hasRepeats = true;
+            }
+            for (std::uint32_t rest = values; rest != 0; rest &= rest - 1)
+                listByValue[std::countr_zero(rest)] |= Bit(i);
+            continue;
+        }
+
+        valuesPresent |= values;
         for (std::uint32_t rest = values; rest != 0; rest &= rest - 1) {
             const int value = std::countr_zero(rest);
-            listByValue[value] |= Bit(i);
-            if (isFirst) {
-                byValue[value] |= Bit(i);
-                ++valueCounts[value];
-            }
+            byValue[value] |= Bit(i);
+            if (hasRepeats)
+                listByValue[value] |= Bit(i);
+            if (const int filed = ++valueCounts[value]; filed <= HandClassification::MAX_INVOLVED)
+                valuesWithAtLeast[filed] |= 1u << value;
         }
-        if (isFirst) {
-            for (Suit suit : card->Suit) {
-                const auto number = static_cast<std::uint32_t>(suit);
-                if (number <= static_cast<std::uint32_t>(SUIT_MAX) && (bySuit[number] & Bit(i)) == 0) {
-                    bySuit[number] |= Bit(i);
-                    maxSuitCount = std::max<int>(maxSuitCount, ++suitCounts[number]);
-                }
+        for (Suit suit : card->Suit) {
+            const auto number = static_cast<std::uint32_t>(suit);
+            if (number <= static_cast<std::uint32_t>(SUIT_MAX) && (bySuit[number] & Bit(i)) == 0) {
+                bySuit[number] |= Bit(i);
+                maxSuitCount = std::max<int>(maxSuitCount, ++suitCounts[number]);
             }
         }
     }
-    for (int value = 0; value < VALUE_COUNT; ++value)
-        for (int k = 1; k <= std::min<int>(valueCounts[value], HandClassification::MAX_INVOLVED); ++k)
-            valuesWithAtLeast[k] |= 1u << value;
 }
 
 bool HandEvaluatorLayout::FindBestMultiCard(int multiSize, HandClassification& found) const
@@ -226,8 +229,10 @@ bool HandEvaluatorLayout::FindBestThreePairs(HandClassification& found) const
 bool HandEvaluatorLayout::FindBestStraight(int length, HandClassification& found) const
 {
     const Mask everyEntry = count == MAX_CARDS ? ~Mask{0} : Bit(count) - 1;
+    if (!hasRepeats)
+        return FindStraightIn(byValue, everyEntry, valuesPresent, length, found);
     HandClassification straight;
-    if (!FindStraightIn(listByValue, everyEntry, length, straight))
+    if (!FindStraightIn(listByValue, everyEntry, valuesPresent, length, straight))
         return false;
     Mask matched = 0;
     for (int i = 0; i < straight.involvedCount; ++i)
@@ -241,9 +246,16 @@ bool HandEvaluatorLayout::FindBestStraightFlush(int length, int minSuitCards, Ha
     const int least = std::max(LOWEST_FLUSH_SUIT_CARDS, minSuitCards);
     if (maxSuitCount < least)
         return false;
-    for (int suit = SUIT_MAX; suit >= 0; --suit)
-        if (suitCounts[suit] >= least && FindStraightIn(byValue, bySuit[suit], length, found))
+    for (int suit = SUIT_MAX; suit >= 0; --suit) {
+        if (suitCounts[suit] < least)
+            continue;
+        std::uint32_t present = 0;
+        for (int value = 0; value < VALUE_COUNT; ++value)
+            if ((byValue[value] & bySuit[suit]) != 0)
+                present |= 1u << value;
+        if (FindStraightIn(byValue, bySuit[suit], present, length, found))
             return true;
+    }
     return false;
 }
 
@@ -290,15 +302,11 @@ bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassif
     return false;
 }
 
-bool HandEvaluatorLayout::FindStraightIn(const ValueSets& sets, Mask candidates, int length,
+bool HandEvaluatorLayout::FindStraightIn(const ValueSets& sets, Mask candidates, std::uint32_t present, int length,
                                          HandClassification& found) const
 {
     if (candidates == 0 || length < 2 || length > HandClassification::MAX_INVOLVED)
         return false;
-    std::uint32_t present = 0;
-    for (int value = 0; value < VALUE_COUNT; ++value)
-        if ((sets[value] & candidates) != 0)
-            present |= 1u << value;
     // Bit s of starts: every value of the window s .. s + length - 1 has a card.
     std::uint32_t starts = present;
     for (int i = 1; i < length; ++i)

@@ -57,7 +57,8 @@ private:
 
     // Fills the first window of the given length (highest first, the wheel right after Ten..Ace)
     // that distinct cards of candidates can fill; the matched cards in found.
-    bool FindStraightIn(const ValueSets& sets, Mask candidates, int length, HandClassification& found) const;
+    bool FindStraightIn(const ValueSets& sets, Mask candidates, std::uint32_t present, int length,
+                        HandClassification& found) const;
     // Tries the windows starting at the given values, highest first.
     bool TryWindowsFrom(std::uint32_t starts, const ValueSets& sets, Mask candidates, int length,
                         HandClassification& found) const;
@@ -68,8 +69,12 @@ private:
     // Cards with more than one value, which a straight must match with care.
     Mask wildcards = 0;
     ValueSets byValue{};
+    // Bit v is set when some card has value v.
+    std::uint32_t valuesPresent = 0;
+    // Whether an entry repeats an earlier card; only then is listByValue filled.
+    bool hasRepeats = false;
     // Every list entry per value, repeats of the same card included.
-    ValueSets listByValue{};
+    ValueSets listByValue;
     std::array<Mask, SUIT_COUNT> bySuit{};
     std::array<std::uint8_t, SUIT_COUNT> suitCounts{};
     int maxSuitCount = 0;

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <stdexcept>
 
 #include "Source/CurrencyManager.h"
+#include "Source/core/AudioConfig.h"
+#include "Source/core/AudioManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/upgrades/Upgrades.h"
 
@@ -65,6 +68,16 @@ CurrencyAndValue HandsManager::GetNewUpgradeCost(UpgradeKey upgradeKey, const IU
     return price;
 }
 
+std::optional<CurrencyAndValue> HandsManager::TryGetNewUpgradeCost(UpgradeKey upgradeKey,
+                                                                  const IUpgradeContainer& hand, int amount)
+{
+    try {
+        return GetNewUpgradeCost(upgradeKey, hand, amount);
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
 int HandsManager::GetMaxUpgradeCount(UpgradeKey upgradeKey, const IUpgradeContainer& hand, const BigDecimal& money,
                                      int notEnoughAmount) const
 {
@@ -73,7 +86,11 @@ int HandsManager::GetMaxUpgradeCount(UpgradeKey upgradeKey, const IUpgradeContai
     const int to = GetUpgradeLevel(upgradeKey, hand, notEnoughAmount);
     BigDecimal sum(0);
     for (int level = from; level <= to; ++level) {
-        sum = sum + row.cost(level, hand);
+        try {
+            sum = sum + row.cost(level, hand);
+        } catch (const std::overflow_error&) {
+            return level - from;
+        }
         if (sum > money) return level - from;
     }
     return notEnoughAmount;
@@ -89,21 +106,23 @@ bool HandsManager::MaybeBuyUpgrade(UpgradeKey upgradeKey, IUpgradeContainer& upg
     int count = static_cast<int>(wanted);
 
     CurrencyManager& currencies = CurrencyManager::Get();
-    CurrencyAndValue price = GetNewUpgradeCost(upgradeKey, upgradeContainer, count);
-    if (!currencies.HasGte(price)) {
+    std::optional<CurrencyAndValue> price = TryGetNewUpgradeCost(upgradeKey, upgradeContainer, count);
+    if (!price || !currencies.HasGte(*price)) {
         if (!buyAsMuchAsPossible) return false;
-        count = GetMaxUpgradeCount(upgradeKey, upgradeContainer, currencies.GetValue(price.currencyType), count);
+        const CurrencyType currency = Upgrades::Get(upgradeKey).costCurrency;
+        count = GetMaxUpgradeCount(upgradeKey, upgradeContainer, currencies.GetValue(currency), count);
         if (count < 1) return false;
-        price = GetNewUpgradeCost(upgradeKey, upgradeContainer, count);
-        if (!currencies.HasGte(price)) return false;
+        price = TryGetNewUpgradeCost(upgradeKey, upgradeContainer, count);
+        if (!price || !currencies.HasGte(*price)) return false;
     }
 
     // The levels go in before the currency comes out, so that a failing purchase action leaves
     // both the store and the balance as they were. Purchase actions never touch balances, so the
     // price checked above is still covered.
     AddLevels(Upgrades::Get(upgradeKey), upgradeContainer, count);
-    currencies.MaybeSubtractCurrency(price);
+    currencies.MaybeSubtractCurrency(*price);
     AnnounceUpgradesChanged();
+    PlayPurchaseSound();
     return true;
 }
 
@@ -139,6 +158,17 @@ void HandsManager::AddLevels(const Upgrade& row, IUpgradeContainer& upgradeConta
         upgradeContainer.AddUpgrade(row.upgradeKey, -amount);
         throw;
     }
+}
+
+void HandsManager::PlayPurchaseSound()
+{
+    const AudioManager* audio = AudioManager::instance.Get();
+    if (!audio) return;
+    AudioConfig config;
+    config.audioClip = audio->audioClips.earnUpgradeSound;
+    config.twoD = true;
+    config.volume = 0.2f;
+    AudioManager::PlaySound(config, nullptr);
 }
 
 void HandsManager::AnnounceUpgradesChanged() const

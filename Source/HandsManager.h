@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 
 #include "Engine/core/Event.h"
@@ -25,6 +26,8 @@ public:
     engine::Event<> OnUpgradesChanged;
 
     static HandsManager& Get();
+    // The process-wide service, the same object as Get().
+    static inline HandsManager& instance = Get();
 
     // Whether one more level may be bought now, price aside: ascension rows only during an
     // ascension, never at the maximum, and only with every dependency met.
@@ -32,15 +35,20 @@ public:
     // The level that buying amountToBuy more would reach: min(maximum, current + amountToBuy).
     int GetUpgradeLevel(UpgradeKey upgradeKey, const IUpgradeContainer& hand, int amountToBuy) const;
     // The row's currency and the price of the levels from the next one up to
-    // GetUpgradeLevel(amount); the next level's price alone when that is not above it.
+    // GetUpgradeLevel(amount); the next level's price alone when that is not above it. A price too
+    // large for the decimal type (a level far beyond the table, from a damaged save) throws
+    // std::overflow_error.
     CurrencyAndValue GetNewUpgradeCost(UpgradeKey upgradeKey, const IUpgradeContainer& hand, int amount);
+    // The same, or none when the price is too large to compute: such levels can never be bought.
+    std::optional<CurrencyAndValue> TryGetNewUpgradeCost(UpgradeKey upgradeKey, const IUpgradeContainer& hand,
+                                                         int amount);
     // How many levels, from the next one on, money pays for, at most notEnoughAmount. A sum equal
-    // to money counts as paid for.
+    // to money counts as paid for; a level whose price cannot be computed is never paid for.
     int GetMaxUpgradeCount(UpgradeKey upgradeKey, const IUpgradeContainer& hand, const BigDecimal& money,
                            int notEnoughAmount) const;
     // Buys up to amount levels (clamped at the maximum). When the balance cannot pay them all and
     // buyAsMuchAsPossible is set, buys as many as it can pay. Returns whether anything was bought;
-    // a refused purchase changes nothing.
+    // a refused purchase (also one whose price cannot be computed) changes nothing.
     bool MaybeBuyUpgrade(UpgradeKey upgradeKey, IUpgradeContainer& upgradeContainer, int amount,
                          bool buyAsMuchAsPossible);
     // Adds levels without any check or payment, runs the purchase action and announces the change.
@@ -74,6 +82,8 @@ private:
     // back before the failure travels on.
     static void AddLevels(const Upgrade& row, IUpgradeContainer& upgradeContainer, int amount);
     void AnnounceUpgradesChanged() const;
+    // The 2D purchase sound, when the scene has an audio manager.
+    static void PlayPurchaseSound();
 
     std::unordered_map<CostKey, CurrencyAndValue, CostKeyHash> costCache;
 };

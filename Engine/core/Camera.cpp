@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 namespace engine {
 
 void Camera::SetPixelSize(int width, int height) {
@@ -17,6 +19,14 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     const float ndcY = view.y * focal / view.z;
     return {(ndcX + 1.0f) * 0.5f * static_cast<float>(pixelWidth), (ndcY + 1.0f) * 0.5f * static_cast<float>(pixelHeight),
             view.z};
+}
+
+Ray Camera::ScreenPointToRay(const glm::vec3& screenPoint) const {
+    const float focal = 1.0f / std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float ndcX = screenPoint.x / static_cast<float>(pixelWidth) * 2.0f - 1.0f;
+    const float ndcY = screenPoint.y / static_cast<float>(pixelHeight) * 2.0f - 1.0f;
+    const glm::vec3 view{ndcX * aspect / focal, ndcY / focal, 1.0f};
+    return {position, glm::normalize(rotation * view)};
 }
 
 }  // namespace engine

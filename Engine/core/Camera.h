@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "Engine/core/Ray.h"
+
 namespace engine {
 
 // A perspective camera: where it stands, where it looks, and the screen it draws to.
@@ -30,6 +32,8 @@ public:
 
     // Where a world point shows on the screen.
     glm::vec3 WorldToScreenPoint(const glm::vec3& worldPoint) const;
+    // The ray from the camera through a screen point (its z is ignored).
+    Ray ScreenPointToRay(const glm::vec3& screenPoint) const;
 
 private:
     glm::vec3 position{0.0f};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
 #include <spdlog/spdlog.h>
@@ -9,8 +11,15 @@
 #include "Engine/core/ComponentRegistry.h"
 #include "Engine/core/ExceptionText.h"
 #include "Engine/core/RoutineState.h"
+#include "Engine/core/TypeName.h"
 
 namespace engine {
+
+Component::Component(const Component& other) : Object(other), enabled(other.enabled) {}
+
+std::unique_ptr<Component> Component::Clone() const {
+    throw std::logic_error(TypeName(typeid(*this)) + " cannot be cloned: it does not override Component::Clone");
+}
 
 Component::~Component() {
     if (registry) registry->Remove(this);

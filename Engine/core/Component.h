@@ -30,7 +30,13 @@ class ComponentRegistry;
 // An exception thrown by a step is logged as an error and does not stop other components.
 class Component : public Object {
 public:
+    Component& operator=(const Component&) = delete;
     ~Component() override;
+
+    // A copy of this component for a cloned object (GameObject::Instantiate), not yet attached.
+    // Components that may sit on a template override it, usually as
+    // `return std::make_unique<MyComponent>(*this);`; the base throws std::logic_error.
+    virtual std::unique_ptr<Component> Clone() const;
 
     GameObject* GetGameObject() const { return gameObject; }
     Transform& GetTransform() const;
@@ -66,6 +72,8 @@ public:
 
 protected:
     Component() = default;
+    // A copy keeps only the enabled switch: it is a new component, not yet on any object.
+    Component(const Component& other);
 
     virtual void Awake() {}
     virtual void OnEnable() {}

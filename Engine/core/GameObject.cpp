@@ -26,6 +26,41 @@ GameObject* GameObject::Create(std::string name) {
     return active->CreateObject(std::move(name));
 }
 
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+    // Built as a dormant root first, so that cloning under the original's own subtree cannot meet
+    // the copy while it is being made.
+    Scene* target = parent ? parent->scene : Application::Current().GetSceneManager().GetActiveScene();
+    if (!target) throw std::logic_error("no active scene to clone '" + original.name + "' in");
+    GameObject* copy = target->CreateObject(original.name);
+    copy->SetActive(false);
+    try {
+        copy->CopyContentsFrom(original);
+    } catch (...) {
+        copy->Destroy();
+        throw;
+    }
+    if (parent) copy->SetParent(parent, false);
+    copy->SetActive(original.activeSelf);
+    return copy;
+}
+
+void GameObject::CopyContentsFrom(const GameObject& original) {
+    layer = original.layer;
+    transform.localPosition = original.transform.localPosition;
+    transform.localRotation = original.transform.localRotation;
+    transform.localScale = original.transform.localScale;
+    for (const auto& component : original.components) {
+        std::unique_ptr<Component> copy = component->Clone();
+        if (!copy) throw std::logic_error("cloning a component of '" + original.name + "' gave nothing");
+        Attach(std::move(copy));
+    }
+    for (const auto& child : original.children) {
+        GameObject* childCopy = CreateChild(child->name);
+        childCopy->activeSelf = child->activeSelf;  // its parent is inactive, so nothing activates yet
+        childCopy->CopyContentsFrom(*child);
+    }
+}
+
 void GameObject::SetLayer(int value) {
     if (value < 0 || value >= Layers::COUNT) throw std::out_of_range("layer index out of range: " + std::to_string(value));
     layer = value;

@@ -21,8 +21,14 @@ class GameObject : public Object {
 public:
     ~GameObject() override;
 
-    // A new root object in the scene being built, or else in the active scene.
+    // A new root object in the active scene.
     static GameObject* Create(std::string name);
+
+    // A copy of original with its components (each copied by Component::Clone), children, layer,
+    // local transform and active flags: a child of parent, or a root of the active scene when parent
+    // is null. The copy's creation steps run once it is complete. A component that cannot be cloned
+    // throws std::logic_error and the partial copy is destroyed.
+    static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
 
     const std::string& GetName() const { return name; }
     void SetName(std::string value) { name = std::move(value); }
@@ -114,6 +120,8 @@ private:
     GameObject(Scene* scene, std::string name);
 
     void Attach(std::unique_ptr<Component> component);
+    // Copies layer, local transform, components and children of original into this inactive object.
+    void CopyContentsFrom(const GameObject& original);
     // Recomputes active-in-hierarchy for this subtree and runs the enable and disable steps it implies.
     void RefreshActivation();
     void MarkDestroying();

@@ -6,6 +6,8 @@ namespace engine {
 
 Object::Object() : handle(HandleTable::Register(this)) {}
 
+Object::Object(const Object&) : Object() {}
+
 Object::~Object() { HandleTable::Release(handle); }
 
 }  // namespace engine

@@ -8,7 +8,6 @@ namespace engine {
 // stops resolving the moment the object is freed.
 class Object {
 public:
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
@@ -16,6 +15,8 @@ public:
 
 protected:
     Object();
+    // A copy is a new object: it gets a handle of its own.
+    Object(const Object&);
 
 private:
     std::uint64_t handle;

@@ -1,6 +1,5 @@
 #include "Engine/core/WorkerPool.h"
 
-#include <stdexcept>
 #include <utility>
 
 namespace engine {
@@ -9,10 +8,14 @@ WorkerPool::WorkerPool(std::size_t threadCount) : threadCount(threadCount == 0 ?
 
 WorkerPool::~WorkerPool() { Stop(); }
 
-void WorkerPool::Enqueue(std::function<void()> job) {
+void WorkerPool::Submit(std::function<void()> job) {
     {
-        std::lock_guard lock(mutex);
-        if (stopping) throw std::logic_error("the worker pool has stopped");
+        std::unique_lock lock(mutex);
+        if (stopping) {
+            lock.unlock();
+            job();
+            return;
+        }
         jobs.push_back(std::move(job));
         if (threads.empty())
             for (std::size_t i = 0; i < threadCount; ++i) threads.emplace_back([this] { WorkerLoop(); });

@@ -18,7 +18,9 @@ namespace engine {
 
 // A few threads for the work that leaves the game thread (the asynchronous save write). A job runs
 // once on some worker; its task completes there, and awaiting code resumes on the game thread.
-// Threads start at the first job. Stopping (or destroying) the pool runs every queued job first.
+// Threads start at the first job. Stopping (or destroying) the pool runs every queued job first; a
+// job handed over after that (a save asked for while the game shuts down) runs at once on the
+// calling thread, so it is never lost.
 class WorkerPool {
 public:
     explicit WorkerPool(std::size_t threadCount = 2);
@@ -26,14 +28,14 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
     ~WorkerPool();
 
-    // Queues fn; its return value or exception completes the task. Throws std::logic_error once stopped.
+    // Queues fn; its return value or exception completes the task.
     template <typename F>
     auto Run(F fn) -> Task<std::invoke_result_t<F&>> {
         using R = std::invoke_result_t<F&>;
         TaskCompletionSource<R> source;
         Task<R> task = source.GetTask();
         auto job = std::make_shared<F>(std::move(fn));
-        Enqueue([source, job] {
+        Submit([source, job] {
             try {
                 if constexpr (std::is_void_v<R>) {
                     (*job)();
@@ -54,7 +56,8 @@ public:
     void Stop();
 
 private:
-    void Enqueue(std::function<void()> job);
+    // Queues the job, or runs it here once the pool has stopped.
+    void Submit(std::function<void()> job);
     void WorkerLoop();
 
     std::size_t threadCount;

@@ -14,15 +14,16 @@ void AtomicFile::Write(const std::filesystem::path& target, const std::filesyste
                        std::string_view bytes) {
     try {
         Files::Write(temporary, bytes, true);
+        Files::Move(temporary, target);
     } catch (...) {
-        // A half-written temporary file is worth nothing to anyone reading it later.
+        // A temporary file left behind is worth nothing to anyone reading it later.
         try {
             Files::Delete(temporary);
         } catch (...) {
         }
         throw;
     }
-    Replace(temporary, target);
+    Files::SyncFolder(target.parent_path());
 }
 
 void AtomicFile::Write(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {

@@ -88,8 +88,11 @@ void PreferenceStore::Save() {
         if (!file.parent_path().empty()) Files::CreateFolders(file.parent_path());
         AtomicFile::Write(file, text);
         changed = false;
+        failing = false;
     } catch (const std::exception& e) {
-        spdlog::warn("Could not save preferences to {}: {}", file.string(), e.what());
+        // Saves are retried at every frame's end: one warning per run of failures, not one a frame.
+        if (!failing) spdlog::warn("Could not save preferences to {}: {}", file.string(), e.what());
+        failing = true;
     }
 }
 

@@ -34,7 +34,8 @@ public:
     void DeleteAll();
 
     bool HasUnsavedChanges() const { return changed; }
-    // Writes the file when something changed; a failure is logged and retried at the next Save.
+    // Writes the file when something changed; a failure is retried at the next Save and logged
+    // once until a save succeeds again.
     void Save();
 
 private:
@@ -47,6 +48,7 @@ private:
     std::filesystem::path file;
     std::map<std::string, Value> entries;
     bool changed = false;
+    bool failing = false;
 };
 
 }  // namespace engine

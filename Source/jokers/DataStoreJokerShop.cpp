@@ -3,15 +3,11 @@
 #include <algorithm>
 
 #include "Source/data/GlobalDataStore.h"
+#include "Source/jokers/JokerShopManager.h"
 
 namespace {
 
-// The refresh length at the live store's JokerShopRefreshSpeed level.
-float CurrentRefreshDuration()
-{
-    const int level = GlobalDataStore::ds.ascensionUpgrades.GetUpgradeLevel(UpgradeKey::JokerShopRefreshSpeed);
-    return (static_cast<float>(level) * -0.45f + 1.0f) * 120.0f;
-}
+float CurrentRefreshDuration() { return JokerShopManager::Get().GetCurrentRefreshDuration(); }
 
 bool IsShopUnlocked()
 {

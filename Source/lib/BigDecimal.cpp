@@ -64,6 +64,12 @@ BigInteger WholePart(const BigInteger& mantissa, int exponent) {
     return whole;
 }
 
+// Whether a finite double has no fractional part. From 2^52 on every double is whole; below, the
+// round trip through a 64-bit integer is exact (and, unlike std::trunc, needs no library call).
+bool IsWhole(double value) {
+    return std::fabs(value) >= 0x1p52 || value == static_cast<double>(static_cast<std::int64_t>(value));
+}
+
 template <class Power>
 BigDecimal PowerInSteps(double exponent, Power power) {
     if (std::fabs(exponent) > BigDecimal::MAX_POW_EXPONENT)
@@ -89,12 +95,29 @@ BigDecimal::BigDecimal(BigInteger mantissa, int exponent) : mantissa_(std::move(
 void BigDecimal::SetNormalised(std::int64_t exponent) {
     if (mantissa_.IsZero()) {
         exponent_ = 0;
+        magnitudeKey_ = 0;
         return;
     }
     exponent += mantissa_.StripTrailingDecimalZeros();
     if (exponent < INT_LOWEST || exponent > INT_HIGHEST)
         throw ExponentOutOfRange(exponent);
     exponent_ = static_cast<int>(exponent);
+    UpdateMagnitudeKey();
+}
+
+void BigDecimal::UpdateMagnitudeKey() {
+    if (mantissa_.IsZero()) {
+        magnitudeKey_ = 0;
+        return;
+    }
+    // floor(e * log2 10) in 61-bit fixed point; the error is far below one for any int exponent.
+    constexpr __int128 LOG2_OF_TEN_Q61 = static_cast<__int128>(0x6A4D3C25E68DC57FULL);
+    constexpr std::int64_t OFFSET = std::int64_t{1} << 29;
+    constexpr std::int64_t LIMIT = std::int64_t{1} << 28;
+    const auto floorOfPower = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> 61);
+    const std::int64_t m = static_cast<std::int64_t>(mantissa_.BitLength()) + floorOfPower;
+    const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
+    magnitudeKey_ = mantissa_.Sign() < 0 ? -key : key;
 }
 
 void BigDecimal::Normalize() { SetNormalised(exponent_); }
@@ -109,7 +132,7 @@ BigDecimal::BigDecimal(double value) {
     double power = 1.0;
     int exponent = 0;
     double scaled = value;
-    while (scaled != std::trunc(scaled)) {
+    while (!IsWhole(scaled)) {
         power *= 10;
         --exponent;
         scaled = power * value;
@@ -155,6 +178,7 @@ BigDecimal::operator unsigned int() const { return WholePart(mantissa_, exponent
 BigDecimal BigDecimal::operator-() const {
     BigDecimal result = *this;
     result.mantissa_.Negate();
+    result.magnitudeKey_ = -magnitudeKey_;
     return result;
 }
 
@@ -239,10 +263,37 @@ BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor) {
 
 BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return a - b * (a / b).Floor(); }
 
-std::strong_ordering BigDecimal::CompareAligned(const BigDecimal& high, const BigDecimal& low) {
-    return BigInteger::CompareAbsScaled(
-        high.mantissa_, static_cast<unsigned>(static_cast<std::int64_t>(high.exponent_) - low.exponent_),
-        low.mantissa_);
+std::strong_ordering BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
+    if (a.exponent_ == b.exponent_)
+        return a.mantissa_ <=> b.mantissa_;
+    const int sign = a.mantissa_.Sign();
+    if (sign != b.mantissa_.Sign())
+        return sign <=> b.mantissa_.Sign();
+    if (sign == 0)
+        return std::strong_ordering::equal;
+    const std::strong_ordering magnitude =
+        a.exponent_ > b.exponent_ ? CompareMagnitudes(a, b) : 0 <=> CompareMagnitudes(b, a);
+    return sign > 0 ? magnitude : 0 <=> magnitude;
+}
+
+std::strong_ordering BigDecimal::CompareMagnitudes(const BigDecimal& high, const BigDecimal& low) {
+    const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+    std::uint64_t highWord = 0;
+    std::uint64_t lowWord = 0;
+    if (gap < static_cast<std::int64_t>(BigInteger::SMALL_TEN_POWERS.size()) &&
+        high.mantissa_.TryGetAbsUInt64(highWord) && low.mantissa_.TryGetAbsUInt64(lowWord))
+        return static_cast<unsigned __int128>(highWord) * BigInteger::SMALL_TEN_POWERS[gap] <=>
+               static_cast<unsigned __int128>(lowWord);
+    // With b the bit lengths: |high| >= 2^(bh-1) * 10^gap and |low| < 2^bl (in units of the lower
+    // exponent), and 8 < 10 < 16 bounds 10^gap by bits. Values this far apart are ordered without
+    // building aligned integers, so an absurd exponent gap costs nothing.
+    const auto highBits = static_cast<std::int64_t>(high.mantissa_.BitLength());
+    const auto lowBits = static_cast<std::int64_t>(low.mantissa_.BitLength());
+    if (highBits - 1 + 3 * gap >= lowBits)
+        return std::strong_ordering::greater;
+    if (highBits + 4 * gap <= lowBits - 1)
+        return std::strong_ordering::less;
+    return BigInteger::CompareAbsScaled(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_);
 }
 
 BigDecimal BigDecimal::Abs(const BigDecimal& value) {
@@ -313,6 +364,18 @@ int BigDecimal::GetHashCode() const {
 int BigDecimal::CompareTo(const BigDecimal& other) const {
     const std::strong_ordering order = *this <=> other;
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+bool BigDecimal::Equals(const std::any& obj) const {
+    const auto* other = std::any_cast<BigDecimal>(&obj);
+    return other != nullptr && Equals(*other);
+}
+
+int BigDecimal::CompareTo(const std::any& obj) const {
+    const auto* other = std::any_cast<BigDecimal>(&obj);
+    if (other == nullptr)
+        throw std::invalid_argument("");
+    return CompareTo(*other);
 }
 
 std::string BigDecimal::ToString() const { return mantissa_.ToString() + "E" + std::to_string(exponent_); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -70,8 +71,14 @@ public:
     int Exponent() const { return exponent_; }
     // Direct writes do not normalise; nothing in the game writes them except through
     // construction.
-    void SetMantissa(BigInteger mantissa) { mantissa_ = std::move(mantissa); }
-    void SetExponent(int exponent) { exponent_ = exponent; }
+    void SetMantissa(BigInteger mantissa) {
+        mantissa_ = std::move(mantissa);
+        UpdateMagnitudeKey();
+    }
+    void SetExponent(int exponent) {
+        exponent_ = exponent;
+        UpdateMagnitudeKey();
+    }
 
     // Mantissa / 10^-Exponent or Mantissa * 10^Exponent in double arithmetic, the mantissa taken
     // to the nearest double. When the mantissa or the power alone leaves the double range, the
@@ -104,18 +111,13 @@ public:
     friend bool operator==(const BigDecimal& a, const BigDecimal& b) {
         return a.exponent_ == b.exponent_ && a.mantissa_ == b.mantissa_;
     }
-    // Exact for any two values.
+    // Exact for any two values. Amounts of clearly different size are told apart by their
+    // magnitude keys alone; only close ones compare digits.
     friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
-        if (a.exponent_ == b.exponent_)
-            return a.mantissa_ <=> b.mantissa_;
-        const int sign = a.mantissa_.Sign();
-        if (sign != b.mantissa_.Sign())
-            return sign <=> b.mantissa_.Sign();
-        if (sign == 0)
-            return std::strong_ordering::equal;
-        const std::strong_ordering magnitude = a.exponent_ > b.exponent_ ? CompareMagnitudes(a, b)
-                                                                        : 0 <=> CompareMagnitudes(b, a);
-        return sign > 0 ? magnitude : 0 <=> magnitude;
+        const int keyGap = a.magnitudeKey_ - b.magnitudeKey_;
+        if (keyGap >= MAGNITUDE_KEY_MARGIN || keyGap <= -MAGNITUDE_KEY_MARGIN)
+            return keyGap <=> 0;
+        return CompareExactly(a, b);
     }
 
     static BigDecimal Abs(const BigDecimal& value);
@@ -139,10 +141,14 @@ public:
     int OrderOfMagnitude() const;
 
     bool Equals(const BigDecimal& other) const { return *this == other; }
+    // False unless obj holds a BigDecimal equal to this one.
+    bool Equals(const std::any& obj) const;
     // (hash of Mantissa * 397, 32-bit wrap-around) XOR Exponent.
     int GetHashCode() const;
     // -1, 0 or 1.
     int CompareTo(const BigDecimal& other) const;
+    // CompareTo(other) when obj holds a BigDecimal; std::invalid_argument otherwise (also when empty).
+    int CompareTo(const std::any& obj) const;
     // Mantissa digits, "E", exponent: 1.5 gives 15E-1, -500 gives -5E2, zero gives 0E0.
     std::string ToString() const;
 
@@ -153,33 +159,25 @@ private:
     // left + right, or left - right when subtract.
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
     static BigDecimal AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract);
+    // The ordering by digits, for values whose magnitude keys are close.
+    static std::strong_ordering CompareExactly(const BigDecimal& a, const BigDecimal& b);
     // |high| against |low| for non-zero values with high.Exponent() > low.Exponent().
-    static std::strong_ordering CompareMagnitudes(const BigDecimal& high, const BigDecimal& low) {
-        // With d the exponent gap and b the bit lengths: |high| >= 2^(bh-1) * 10^d and
-        // |low| < 2^bl (in units of the lower exponent), and 8 < 10 < 16 bounds 10^d by bits.
-        // Values this far apart are ordered without building aligned integers.
-        const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
-        std::uint64_t highWord = 0;
-        std::uint64_t lowWord = 0;
-        if (gap < static_cast<std::int64_t>(BigInteger::SMALL_TEN_POWERS.size()) &&
-            high.mantissa_.TryGetAbsUInt64(highWord) && low.mantissa_.TryGetAbsUInt64(lowWord))
-            return static_cast<unsigned __int128>(highWord) * BigInteger::SMALL_TEN_POWERS[gap] <=>
-                   static_cast<unsigned __int128>(lowWord);
-        const auto highBits = static_cast<std::int64_t>(high.mantissa_.BitLength());
-        const auto lowBits = static_cast<std::int64_t>(low.mantissa_.BitLength());
-        if (highBits - 1 + 3 * gap >= lowBits)
-            return std::strong_ordering::greater;
-        if (highBits + 4 * gap <= lowBits - 1)
-            return std::strong_ordering::less;
-        return CompareAligned(high, low);
-    }
-    // The same by aligning, for magnitudes close enough that the gap is below the bit lengths.
-    static std::strong_ordering CompareAligned(const BigDecimal& high, const BigDecimal& low);
+    static std::strong_ordering CompareMagnitudes(const BigDecimal& high, const BigDecimal& low);
+    // Recomputes magnitudeKey_ from the two fields; every write of them ends here.
+    void UpdateMagnitudeKey();
     // Truncate with a wide precision (Floor's can leave the int range).
     static BigDecimal TruncateWide(const BigDecimal& normalised, std::int64_t precision);
 
+    // Keys this far apart decide an ordering (see UpdateMagnitudeKey).
+    static constexpr int MAGNITUDE_KEY_MARGIN = 3;
+
     BigInteger mantissa_;
     int exponent_ = 0;
+    // Derived from the two fields and never saved: the sign times (2^29 + m), m being the bit
+    // length of the mantissa plus floor(Exponent * log2 10), clamped to +-2^28; 0 for zero.
+    // log2 |value| lies within 1 of m, so values whose keys differ by MAGNITUDE_KEY_MARGIN or more
+    // are ordered by their keys. It sits in what would otherwise be padding.
+    int magnitudeKey_ = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const BigDecimal& value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -57,9 +58,7 @@ void BigInteger::CopyLongLimbs(mp_limb_t* to, const mp_limb_t* from, int count) 
     std::copy_n(from, count, to);
 }
 
-void BigInteger::Reserve(int limbs) {
-    if (limbs <= capacity_)
-        return;
+void BigInteger::Grow(int limbs) {
     const int capacity = std::max(limbs, capacity_ + capacity_ / 2);
     auto* fresh = new mp_limb_t[static_cast<std::size_t>(capacity)];
     if (size_ != 0)
@@ -338,22 +337,38 @@ void BigInteger::AddScaled(BigInteger& sum, const BigInteger& scaled, unsigned i
             sum.SetWord(other - product, !negative);
         return;
     }
-    if (negative == addendNegative && addendCount <= count) {
-        // Same signs: one pass, sum = addend + scaled * 10^e.
+    const bool sameSigns = negative == addendNegative || addendCount == 0;
+    if (sameSigns && addendCount <= count) {
+        // One pass: sum = addend + scaled * 10^e.
         sum.Reserve(count + 1);
         mp_limb_t* limbs = sum.Limbs();
-        std::copy_n(addend.Limbs(), addendCount, limbs);
-        std::fill(limbs + addendCount, limbs + count, 0);
-        limbs[count] = mpn_addmul_1(limbs, scaled.Limbs(), count, power);
-        sum.SetSize(count + 1, negative);
+        CopyLimbs(limbs, addend.Limbs(), addendCount);
+        for (int i = addendCount; i < count; ++i)
+            limbs[i] = 0;
+        const mp_limb_t carry = mpn_addmul_1(limbs, scaled.Limbs(), count, power);
+        limbs[count] = carry;
+        // scaled's top limb is not zero, so the sum has count limbs, or one more for a carry.
+        const int sumCount = carry != 0 ? count + 1 : count;
+        sum.size_ = negative ? -sumCount : sumCount;
         return;
     }
-    BigInteger product;
-    product.Reserve(count + 1);
-    mp_limb_t* limbs = product.Limbs();
+    // The product in place, then the addend added to it, or the smaller magnitude taken from the
+    // larger, there.
+    sum.Reserve(std::max(count, addendCount) + 1);
+    mp_limb_t* limbs = sum.Limbs();
     limbs[count] = mpn_mul_1(limbs, scaled.Limbs(), count, power);
-    product.SetSize(count + 1, negative);
-    Add(sum, product, addend, subtract);
+    const int productCount = limbs[count] != 0 ? count + 1 : count;
+    if (sameSigns) {
+        limbs[addendCount] = mpn_add(limbs, addend.Limbs(), addendCount, limbs, productCount);
+        sum.SetSize(addendCount + 1, negative);
+    } else if (productCount > addendCount ||
+               (productCount == addendCount && mpn_cmp(limbs, addend.Limbs(), productCount) >= 0)) {
+        mpn_sub(limbs, limbs, productCount, addend.Limbs(), addendCount);
+        sum.SetSize(productCount, negative);
+    } else {
+        mpn_sub(limbs, addend.Limbs(), addendCount, limbs, productCount);
+        sum.SetSize(addendCount, addendNegative);
+    }
 }
 
 std::strong_ordering BigInteger::CompareAbsScaled(const BigInteger& scaled, unsigned int tenExponent,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -102,7 +101,8 @@ public:
         if (size_ == 0)
             return 0;
         const int n = LimbCount();
-        return static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(std::countl_zero(Limbs()[n - 1]));
+        // The top limb of a value in use is never zero.
+        return static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(__builtin_clzll(Limbs()[n - 1]));
     }
     // Number of decimal digits of |value| (1 for 0).
     std::size_t DecimalDigitCount() const;
@@ -208,7 +208,11 @@ private:
     mp_limb_t* Limbs() { return OnHeap() ? heap_ : inline_; }
     const mp_limb_t* Limbs() const { return OnHeap() ? heap_ : inline_; }
     // Room for at least limbs limbs; the current limbs are kept.
-    void Reserve(int limbs);
+    void Reserve(int limbs) {
+        if (limbs > capacity_)
+            Grow(limbs);
+    }
+    void Grow(int limbs);
     // Sets the size from a limb count that may include leading zero limbs.
     void SetSize(int limbs, bool negative) {
         const mp_limb_t* data = Limbs();
@@ -224,6 +228,8 @@ private:
     void CopyFrom(const BigInteger& other) {
         const int n = other.LimbCount();
         if (n > capacity_) {
+            // The old limbs are not wanted: drop them before growing, so nothing copies them.
+            size_ = 0;
             Release();
             Reserve(n);
         }

@@ -1,16 +1,9 @@
 #include "Source/tools/MonoSingletonTypeName.h"
 
-#include <cstdlib>
-#include <memory>
-#include <string_view>
-
-#include <cxxabi.h>
+#include "Engine/core/TypeName.h"
 
 std::string MonoSingletonTypeName::Full(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    const std::string_view raw = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string raw = engine::TypeName(type);
     std::string name;
     name.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {

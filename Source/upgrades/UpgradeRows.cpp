@@ -65,13 +65,6 @@ UpgradeDependency UpgradeRows::NeedsAscension(UpgradeKey key)
     return {key, 1, UpgradeDependencyType::AscensionUpgradeContainer};
 }
 
-BigDecimal UpgradeRows::GetCoinMultiplier()
-{
-    // Every poker chip ever earned adds a tenth (the float 0.1) to coin payouts.
-    const BigDecimal chips = CurrencyManager::Get().GetTotalEarnedValue(CurrencyType::PokerChips);
-    return BigDecimal(1) + chips * BigDecimal(static_cast<double>(0.1f));
-}
-
 std::string UpgradeRows::CoinsText(const BigDecimal& amount)
 {
     return CurrencyManager::FormatCurrencyWithSprite(amount, CurrencyType::Coins);

@@ -35,7 +35,6 @@ public:
     static UpgradeDependency NeedsGlobal(UpgradeKey key);
     static UpgradeDependency NeedsAscension(UpgradeKey key);
 
-    // Values that several tooltips show.
-    static BigDecimal GetCoinMultiplier();
+    // The currency text of a coin amount, as several tooltips show it.
     static std::string CoinsText(const BigDecimal& amount);
 };

@@ -1,8 +1,12 @@
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
+#include "Source/ExpeditionManager.h"
 #include "Source/helpers/TimeFormatter.h"
+#include "Source/jokers/JokerShopManager.h"
+#include "Source/quests/AchievementManager.h"
+#include "Source/quests/QuestManager.h"
+#include "Source/ui/goals/AscensionManager.h"
 #include "Source/upgrades/NumberPattern.h"
 #include "Source/upgrades/UpgradeRows.h"
 #include "Source/upgrades/Upgrades.h"
@@ -22,7 +26,8 @@ UpgradeRows::TooltipArgsFn CardChoices()
 {
     return [](int level) {
         // Each extra choice makes the expedition cost 1000 times as much.
-        const float costMultiplier = level <= 0 ? 1.0f : std::pow(1000.0f, static_cast<float>(level));
+        // Capped before the cast, so a level beyond the table never converts an infinite float.
+        const float costMultiplier = std::min(ExpeditionManager::GetBaseCostMultiplier(level), 1e18f);
         return LocalizationArgs{{"count", level + 1}, {"cost_multiplier", static_cast<std::int64_t>(costMultiplier)}};
     };
 }
@@ -50,9 +55,7 @@ void UpgradeRows::AddAscensionRows(std::vector<Upgrade>& rows)
                        U::ExponentialCostFn(6, 2.0f), {}, [](int) { return LocalizationArgs{{"speed", 2}}; }));
     rows.push_back(Row(K::StartWithMoney, ascension, "UPGRADE_STARTWITHMONEY_NAME", Max(20), U::LinearCostFn(1),
                        {Needs(K::UnlockGlobalExpeditions)}, [](int level) {
-                           // A new run starts with 5,000,000 × 2^level coins, in single precision.
-                           const float coins = level == 0 ? 0.0f : std::pow(2.0f, static_cast<float>(level)) * 5000000.0f;
-                           return LocalizationArgs{{"amount", CoinsText(BigDecimal(static_cast<double>(coins)))}};
+                           return LocalizationArgs{{"amount", CoinsText(AscensionManager::GetStartMoney(level).value)}};
                        }));
     rows.push_back(Row(K::QuestUnlock, ascension, "UPGRADE_QUESTUNLOCK_NAME", Max(1), U::ExponentialCostFn(6, 2.0f),
                        {Needs(K::StartWithMoney)}));
@@ -64,10 +67,10 @@ void UpgradeRows::AddAscensionRows(std::vector<Upgrade>& rows)
                        U::ExponentialCostFn(6, 2.0f), {Needs(K::JokerShopMoreChoices), Needs(K::JokerShopRefreshSpeed)}));
     rows.push_back(Row(K::JokerShopMoreChoices, ascension, "UPGRADE_JOKERSHOPMORECHOICES_NAME", Max(2),
                        U::LinearCostFn(1), {Needs(K::UnlockJokers)},
-                       [](int level) { return LocalizationArgs{{"count", 2 * level + 1}}; }));
+                       [](int level) { return LocalizationArgs{{"count", JokerShopManager::GetJokerCountForLevel(level)}}; }));
     rows.push_back(Row(K::JokerShopRefreshSpeed, ascension, "UPGRADE_JOKERSHOPREFRESHSPEED_NAME", Max(2),
                        U::LinearCostFn(1), {Needs(K::UnlockJokers)}, [](int level) {
-                           const float seconds = (static_cast<float>(level) * -0.45f + 1.0f) * 120.0f;
+                           const float seconds = JokerShopManager::GetRefreshDurationForLevel(level);
                            return LocalizationArgs{{"time", TimeFormatter::FormatTime(static_cast<double>(seconds))}};
                        }));
     rows.push_back(Row(K::ExploreExpeditionCardChoices, ascension, "UPGRADE_EXPLOREEXPEDITIONCARDCHOICES_NAME", Max(2),
@@ -76,18 +79,16 @@ void UpgradeRows::AddAscensionRows(std::vector<Upgrade>& rows)
                        U::ExponentialCostFn(4, 10.0f), {Needs(K::UnlockMergeExpeditions)}, CardChoices()));
     rows.push_back(Row(K::AchievementBasePayout, ascension, "UPGRADE_ACHIEVEMENTBASEPAYOUT_NAME", Max(4), OneChip,
                        {Needs(K::UnlockAchievements)}, [](int level) {
-                           const float factor = static_cast<float>(level) * 0.625f + 1.0f;
-                           const BigDecimal reward =
-                               BigDecimal(500000) * BigDecimal(static_cast<double>(factor)) * GetCoinMultiplier();
-                           return LocalizationArgs{{"amount", CoinsText(reward)}};
+                           return LocalizationArgs{{"amount", CoinsText(AchievementManager::GetBaseReward(level))}};
                        }));
     rows.push_back(Row(K::AchievementRequirementReduction, ascension, "UPGRADE_ACHIEVEMENTREQUIREMENTREDUCTION_NAME",
                        Max(4), OneChip, {Needs(K::UnlockAchievements)}, [](int level) {
-                           const float reduction = std::clamp(0.225f * static_cast<float>(level), 0.0f, 1.0f);
+                           const float reduction = AchievementManager::GetRequirementReductionPercent(level);
                            return LocalizationArgs{{"percent", NumberPattern::Format(reduction * 100.0f, "#.##")}};
                        }));
     rows.push_back(Row(K::QuestSlots, ascension, "UPGRADE_QUESTSLOTS_NAME", Max(2), U::LinearCostFn(1),
-                       {Needs(K::QuestUnlock)}, [](int level) { return LocalizationArgs{{"count", 2 * level + 1}}; }));
+                       {Needs(K::QuestUnlock)},
+                       [](int level) { return LocalizationArgs{{"count", QuestManager::GetQuestSlots(level)}}; }));
     rows.push_back(Row(K::QuestAutoAccept, ascension, "UPGRADE_QUESTAUTOACCEPT_NAME", Max(1),
                        U::ExponentialCostFn(4, 2.0f), {Needs(K::QuestSlots)}));
     rows.push_back(Row(K::QuestAutoHandIn, ascension, "UPGRADE_QUESTAUTOHANDIN_NAME", Max(1),
@@ -148,7 +149,7 @@ void UpgradeRows::AddAscensionRows(std::vector<Upgrade>& rows)
     rows.push_back(Row(K::GoodCardExpeditionBonus, ascension, "UPGRADE_GOODCARDEXPEDITIONBONUS_NAME", Max(100),
                        U::LinearCostFn(2), {Needs(K::ExploreExpeditionCardChoices), Needs(K::DestroyExpeditionCardChoices)},
                        [](int level) {
-                           const float percent = 10.0f * static_cast<float>(level);
+                           const float percent = ExpeditionManager::GetGoodCardBonusPercentForLevel(level);
                            return LocalizationArgs{{"percent", NumberPattern::Format(percent, "#")}};
                        }));
 }

@@ -5,6 +5,7 @@
 #include "Source/Card.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/helpers/TimeFormatter.h"
+#include "Source/quests/QuestManager.h"
 #include "Source/upgrades/NumberPattern.h"
 #include "Source/upgrades/UpgradeRows.h"
 #include "Source/upgrades/Upgrades.h"
@@ -51,12 +52,6 @@ UpgradeRows::TooltipArgsFn PatternPercent(int percentPerLevel)
 UpgradeRows::TooltipArgsFn CardCount(int extraCards)
 {
     return [extraCards](int level) { return LocalizationArgs{{"count", level + extraCards}}; };
-}
-
-// A quest's slot refills in (1 − 0.09 × level) × 180 seconds, in single precision.
-float QuestSlotFillTimeSec(int level)
-{
-    return (static_cast<float>(level) * -0.09f + 1.0f) * 180.0f;
 }
 
 }  // namespace
@@ -185,25 +180,23 @@ void UpgradeRows::AddHandAndGlobalRows(std::vector<Upgrade>& rows)
     rows.push_back(Row(K::QuestRefreshTime, global, "UPGRADE_QUESTREFRESHTIME_NAME", Max(10),
                        U::ExponentialCostFn(120000, 1.5f), {Needs(K::ClickBonus), NeedsAscension(K::QuestUnlock)},
                        [](int level) {
-                           const double seconds = static_cast<double>(QuestSlotFillTimeSec(level));
+                           const double seconds = static_cast<double>(QuestManager::GetQuestSlotFillTimeSec(level));
                            return LocalizationArgs{{"time", TimeFormatter::FormatTime(seconds)}};
                        }));
     rows.push_back(Row(K::QuestRewardImprovementUpperBound, global, "UPGRADE_QUESTREWARDIMPROVEMENTUPPERBOUND_NAME",
                        Max(10), U::ExponentialCostFn(120000, 1.5f),
                        {Needs(K::QuestRefreshTime), NeedsAscension(K::QuestUnlock)}, [](int level) {
-                           const BigDecimal reward = BigDecimal(3000000) * GetCoinMultiplier() * BigDecimal(level + 1);
-                           return LocalizationArgs{{"amount", CoinsText(reward)}};
+                           return LocalizationArgs{{"amount", CoinsText(QuestManager::GetMaximumQuestReward(level).value)}};
                        }));
     rows.push_back(Row(K::QuestRewardImprovementLowerBound, global, "UPGRADE_QUESTREWARDIMPROVEMENTLOWERBOUND_NAME",
                        Max(10), U::ExponentialCostFn(120000, 1.5f),
                        {Needs(K::QuestRefreshTime), NeedsAscension(K::QuestUnlock)}, [](int level) {
-                           const BigDecimal reward = BigDecimal(1000000) * GetCoinMultiplier() * BigDecimal(level);
-                           return LocalizationArgs{{"amount", CoinsText(reward)}};
+                           return LocalizationArgs{{"amount", CoinsText(QuestManager::GetMinimumQuestReward(level).value)}};
                        }));
     rows.push_back(Row(K::QuestRequirementReduction, global, "UPGRADE_QUESTREQUIREMENTREDUCTION_NAME", Max(10),
                        U::ExponentialCostFn(120000, 1.5f),
                        {Needs(K::QuestRefreshTime), NeedsAscension(K::QuestUnlock)}, [](int level) {
-                           const float difficulty = 1.0f - 0.09f * static_cast<float>(level);
+                           const float difficulty = QuestManager::GetQuestObjectiveDifficultyMultiplier(level);
                            return LocalizationArgs{{"percent", NumberPattern::Format(difficulty * 100.0f, "#.##")}};
                        }));
     rows.push_back(Row(K::QuestDeclineCost, global, "UPGRADE_QUESTDECLINECOST_NAME", Max(1),

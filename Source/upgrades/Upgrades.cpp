@@ -90,7 +90,8 @@ int Upgrades::GetNumUpgradesAvailable(const IUpgradeContainer& container)
     int count = 0;
     for (const Upgrade& row : GetUpgrades()) {
         if (row.type != store || !hands.CanBuyUpgrade(row.upgradeKey, container)) continue;
-        if (currencies.HasGte(hands.GetNewUpgradeCost(row.upgradeKey, container, 1))) ++count;
+        const std::optional<CurrencyAndValue> price = hands.TryGetNewUpgradeCost(row.upgradeKey, container, 1);
+        if (price && currencies.HasGte(*price)) ++count;
     }
     return count;
 }

@@ -18,7 +18,7 @@ bool ParseNumber(std::string_view text, Number& out) {
 bool GameOptions::Parse(int argc, const char* const* argv, GameOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--seed";
+        const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--seed" || arg == "--auto-tap";
         if (takesValue && i + 1 >= argc) {
             error = "missing value for " + std::string(arg);
             return false;
@@ -47,6 +47,13 @@ bool GameOptions::Parse(int argc, const char* const* argv, GameOptions& options,
                 return false;
             }
             options.seed = s;
+        } else if (arg == "--auto-tap") {
+            double hz = 0;
+            if (!ParseNumber(argv[++i], hz) || !(hz > 0 && hz <= MAX_AUTO_TAP_HZ)) {
+                error = "--auto-tap needs a rate above 0 and at most 60 taps a second, not '" + std::string(argv[i]) + "'";
+                return false;
+            }
+            options.autoTapHz = hz;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return false;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+struct GameOptions;
+
 namespace engine {
 class Scene;
 class SceneManager;
@@ -19,6 +21,8 @@ public:
     static constexpr const char* GAME_SCENE = "SampleScene";
 
     static void AddSetup(const std::string& sceneName, Setup setup);
+    // Takes what the command line asks of the scenes (the automatic taps); call before RegisterAll.
+    static void Configure(const GameOptions& options);
     // Registers every scene with its setups.
     static void RegisterAll(engine::SceneManager& scenes);
 };

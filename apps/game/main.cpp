@@ -2,6 +2,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -36,6 +37,13 @@ std::filesystem::path DefaultDataDir() {
     return "data";
 }
 
+// A window needs a display: without one the game runs headless whatever the command line asks.
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(variable); value && *value) return true;
+    return false;
+}
+
 std::uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -59,25 +67,33 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options.seed.value_or(FreshSeed());
     engine::Random::Seed(seed);
     engine::PersistentData::SetPath(options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir));
-    // There is no window back end yet, so every run is headless.
-    spdlog::info("Starting headless; data folder {}, random seed {}", engine::PersistentData::Path().string(), seed);
+    const bool headless = options.headless || !HasDisplay();
+    // Until the window back end exists a windowed run is a headless one kept at real-time pace.
+    spdlog::info("Starting {}; data folder {}, random seed {}", headless ? "headless" : "at real-time pace",
+                 engine::PersistentData::Path().string(), seed);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
     engine::Application app;
+    GameScenes::Configure(options);
     GameScenes::RegisterAll(app.GetSceneManager());
     app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
 
-    // A counted run goes as fast as it can; an open-ended one keeps real time.
-    auto nextFrame = std::chrono::steady_clock::now();
+    // Headless frames are 1/60 s each and follow one another at once; a windowed run measures its
+    // frames and keeps to 60 a second.
+    using Clock = std::chrono::steady_clock;
+    auto frameStart = Clock::now();
     for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (stopSignalled || app.IsQuitRequested()) break;
-        app.RunFrame(FRAME_SECONDS);
-        if (!options.frames) {
-            nextFrame += std::chrono::microseconds(16667);
-            std::this_thread::sleep_until(nextFrame);
+        if (headless) {
+            app.RunFrame(FRAME_SECONDS);
+            continue;
         }
+        const auto now = Clock::now();
+        app.RunFrame(std::chrono::duration<float>(now - frameStart).count());
+        frameStart = now;
+        std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
     }
     spdlog::info("Quitting after {} frames", app.GetClock().FrameCount());
     app.Shutdown();

@@ -8,6 +8,8 @@
 
 #include "Source/Card.h"
 #include "Source/EvaluationResult.h"
+#include "Source/data/Base64.h"
+#include "Source/data/Gzip.h"
 #include "Source/formatters/SaveSerializer.h"
 
 namespace {
@@ -122,5 +124,21 @@ void BM_SaveEncodeAndDecode(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveEncodeAndDecode)->Unit(benchmark::kMillisecond);
+
+// The text forms, also written on the main thread: the cloud copy (Base64) and, in the web build,
+// the preference value (Base64 of gzip).
+void BM_SaveEncodeAsText(benchmark::State& state)
+{
+    const bool compress = state.range(0) != 0;
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const auto bytes = SaveSerializer::Serialize(Store());
+        const std::string text = Base64::Encode(compress ? Gzip::Compress(bytes) : bytes);
+        size = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["chars"] = static_cast<double>(size);
+}
+BENCHMARK(BM_SaveEncodeAsText)->Arg(0)->Arg(1)->ArgName("gzip")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -109,6 +110,49 @@ TEST_F(SceneTest, CreateObjectWithAComponentInTheActiveScene) {
     EXPECT_EQ(made->GetGameObject()->GetScene()->GetName(), "Loading");
     made->GetGameObject()->SetActive(false);
     EXPECT_EQ(scenes.FindActiveComponents<Marker>().size(), 2u) << "inactive objects are not found";
+}
+
+// A template component: its copy carries its value and notes the children present at its Awake.
+class Tagged : public Marker {
+public:
+    explicit Tagged(int value) : value(value) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Tagged>(*this); }
+    int value;
+};
+
+TEST_F(SceneTest, InstantiateCopiesTheWholeTemplateThenWakesIt) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* original = GameObject::Create("card");
+    original->SetLayer(5);
+    original->GetTransform().localPosition = {1.0f, 2.0f, 3.0f};
+    original->AddComponent<Tagged>(7)->SetEnabled(false);
+    GameObject* hidden = original->CreateChild("back");
+    hidden->AddComponent<Tagged>(8);
+    hidden->SetActive(false);
+
+    GameObject* copy = GameObject::Instantiate(*original, parent);
+    EXPECT_EQ(copy->GetParent(), parent);
+    EXPECT_EQ(copy->GetName(), "card");
+    EXPECT_EQ(copy->GetLayer(), 5);
+    EXPECT_EQ(copy->GetTransform().localPosition, glm::vec3(1.0f, 2.0f, 3.0f)) << "local values are kept";
+    auto* tagged = copy->GetComponent<Tagged>();
+    ASSERT_NE(tagged, nullptr);
+    EXPECT_NE(tagged, original->GetComponent<Tagged>());
+    EXPECT_EQ(tagged->value, 7);
+    EXPECT_FALSE(tagged->IsEnabled());
+    EXPECT_EQ(tagged->childrenAtAwake, 1) << "Awake ran once the children were copied";
+    ASSERT_EQ(copy->GetChildCount(), 1u);
+    EXPECT_FALSE(copy->GetChild(0)->IsActiveSelf());
+    EXPECT_EQ(copy->GetChild(0)->GetComponentInChildren<Tagged>(true)->value, 8);
+
+    GameObject* nested = GameObject::Instantiate(*original, original->GetChild(0));
+    EXPECT_EQ(nested->GetChildCount(), 1u) << "cloning under its own subtree copies the subtree as it was";
+
+    original->AddComponent<Marker>();  // Marker does not override Clone
+    const std::size_t roots = scenes.GetActiveScene()->GetRootCount();
+    EXPECT_THROW(GameObject::Instantiate(*original), std::logic_error);
+    app.RunFrame(0.01f);
+    EXPECT_EQ(scenes.GetActiveScene()->GetRootCount(), roots) << "the partial copy is destroyed";
 }
 
 }  // namespace

@@ -64,6 +64,42 @@ TEST(Task, ContinuationsRunOnTheGameThreadAtThePump) {
     EXPECT_THROW(failing.Result(), std::runtime_error);
 }
 
+Task<int> AwaitDoubled(Task<int> work, std::vector<std::thread::id>& resumedOn) {
+    const int value = co_await work;
+    resumedOn.push_back(std::this_thread::get_id());
+    co_return value * 2;
+}
+
+TEST(Task, WorkerResultsReachTheGameThreadHoweverTheyInterleave) {
+    Application app;
+    std::vector<std::thread::id> resumedOn;
+    std::vector<Task<int>> awaited;
+    std::vector<Task<int>> continued;
+    int continuations = 0;
+    for (int i = 0; i < 200; ++i) {
+        awaited.push_back(AwaitDoubled(engine::RunOnWorker([i] { return i; }), resumedOn));
+        // Some of these are already complete when the continuation is added, some not.
+        continued.push_back(engine::RunOnWorker([i] { return i; }));
+        continued.back().ContinueWith([&continuations](const Task<int>&) { ++continuations; });
+    }
+    for (int frame = 0; frame < 1000 && continuations < 200; ++frame) app.RunFrame(0.01f);
+    app.GetWorkers().Drain();
+    app.RunFrame(0.01f);
+    EXPECT_EQ(continuations, 200);
+    ASSERT_EQ(resumedOn.size(), 200u);
+    for (const auto& id : resumedOn) EXPECT_EQ(id, std::this_thread::get_id());
+    for (int i = 0; i < 200; ++i) EXPECT_EQ(awaited[static_cast<std::size_t>(i)].Result(), 2 * i);
+}
+
+TEST(Task, WorkHandedToAStoppedPoolRunsAtOnce) {
+    Application app;
+    app.Shutdown();
+    const auto caller = std::this_thread::get_id();
+    Task<std::thread::id> late = engine::RunOnWorker([] { return std::this_thread::get_id(); });
+    ASSERT_TRUE(late.IsCompletedSuccessfully()) << "a save asked for during shutdown is still written";
+    EXPECT_EQ(late.Result(), caller);
+}
+
 Task<void> AwaitThenCount(Task<void> awaited, std::shared_ptr<int> witness) {
     co_await awaited;
     ++*witness;

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -7,6 +6,7 @@
 
 #include "Engine/io/AtomicFile.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/TemporaryFolder.h"
 
 namespace {
 
@@ -15,12 +15,8 @@ using engine::AtomicFile;
 using engine::Files;
 
 struct AtomicFileTest : ::testing::Test {
-    fs::path folder;
-    AtomicFileTest() {
-        std::string pattern = (fs::temp_directory_path() / "atomic-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-    }
-    ~AtomicFileTest() override { fs::remove_all(folder); }
+    engine::TemporaryFolder temporary{"atomic"};
+    fs::path folder = temporary.Path();
 };
 
 TEST_F(AtomicFileTest, ReplacesTheTargetAndLeavesNoTemporaryFile) {
@@ -40,6 +36,10 @@ TEST_F(AtomicFileTest, FailedWriteLeavesTheTargetAsItWas) {
     AtomicFile::Write(target, std::string_view("intact"));
     EXPECT_THROW(AtomicFile::Write(target, folder / "missing" / "x.tmp", "lost"), std::system_error);
     EXPECT_EQ(Files::ReadText(target, 1024), "intact");
+
+    fs::create_directories(folder / "busy" / "inside");  // a rename cannot replace a folder that holds something
+    EXPECT_THROW(AtomicFile::Write(folder / "busy", std::string_view("lost")), std::system_error);
+    EXPECT_FALSE(Files::Exists(folder / "busy.tmp")) << "the temporary file does not linger";
 }
 
 TEST_F(AtomicFileTest, ReadsAreBoundedAndMissingFilesAreNotErrors) {

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "Engine/io/PersistentData.h"
 #include "Engine/io/PlayerPrefs.h"
 #include "Engine/io/PreferenceStore.h"
+#include "Engine/io/TemporaryFolder.h"
 
 namespace {
 
@@ -18,14 +18,9 @@ using engine::Files;
 using engine::PreferenceStore;
 
 struct PreferencesTest : ::testing::Test {
-    fs::path folder;
-    fs::path file;
-    PreferencesTest() {
-        std::string pattern = (fs::temp_directory_path() / "prefs-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        file = folder / "prefs.json";
-    }
-    ~PreferencesTest() override { fs::remove_all(folder); }
+    engine::TemporaryFolder temporary{"prefs"};
+    fs::path folder = temporary.Path();
+    fs::path file = folder / "prefs.json";
 };
 
 TEST_F(PreferencesTest, ValuesSurviveSaveAndReopen) {
@@ -81,6 +76,21 @@ TEST_F(PreferencesTest, OutOfRangeEntriesAreSkippedAndTheRestKept) {
     EXPECT_FALSE(store.HasKey("huge"));
     EXPECT_FALSE(store.HasKey("odd"));
     EXPECT_EQ(capture.CountAtLeast(spdlog::level::warn), 1u);
+}
+
+TEST_F(PreferencesTest, AFailingSaveWarnsOnceAndIsRetriedUntilItSucceeds) {
+    Files::Write(folder / "blocker", "a file where the folder should be", false);
+    PreferenceStore store(folder / "blocker" / "prefs.json");
+    store.SetInt("rated", 1);
+    engine::LogCapture capture;
+    for (int frame = 0; frame < 3; ++frame) store.Save();
+    EXPECT_EQ(capture.CountAtLeast(spdlog::level::warn), 1u) << "a failing save does not flood the log";
+    EXPECT_TRUE(store.HasUnsavedChanges());
+
+    Files::Delete(folder / "blocker");
+    store.Save();
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(PreferenceStore(folder / "blocker" / "prefs.json").GetInt("rated", 0), 1);
 }
 
 TEST_F(PreferencesTest, PlayerPrefsIsWrittenAtTheEndOfAFrameAndAtPause) {

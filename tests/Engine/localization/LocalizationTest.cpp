@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Engine/localization/LocalizedString.h"
 
@@ -21,7 +22,7 @@ class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() /
-               ("localization-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ("localization-test-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         Localization::SetAssetsRoot(root);

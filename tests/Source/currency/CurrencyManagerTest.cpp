@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/core/Application.h"
+#include "Engine/core/GameObject.h"
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/helpers/NumberFormatter.h"
@@ -110,31 +112,31 @@ TEST_F(CurrencyManagerTest, AHandlerSeesItsFlagAlreadyCleared)
     EXPECT_FALSE(dirtyInHandler);
 }
 
+class UpdaterHost : public engine::Component {};
+
 TEST_F(CurrencyManagerTest, UpdaterAnnouncesOnceASecondOfScaledTime)
 {
-    const float frame = 1.0f / 60.0f;
-    currencies().StartCurrencyUpdater();
-    for (int i = 0; i < 59; ++i) currencies().TickCurrencyUpdater(frame);
+    // Frames of 1/16 s keep the sums exact.
+    const float frame = 0.0625f;
+    engine::Application app;
+    UpdaterHost* host = engine::GameObject::Create("host")->AddComponent<UpdaterHost>();
+    host->StartRoutine(currencies().CurrencyUpdater());
+    for (int i = 0; i < 15; ++i) app.RunFrame(frame);
+    currencies().AddCurrency(5, CurrencyType::Coins);
     currencies().AddCurrency(5, CurrencyType::Coins);
     EXPECT_TRUE(raised.empty());
-    currencies().TickCurrencyUpdater(frame);
-    EXPECT_EQ(raised, std::vector<std::string>{"coins"});
+    app.RunFrame(frame);
+    EXPECT_EQ(raised, std::vector<std::string>{"coins"}) << "two credits, one announcement, one second in";
 
     // A paused game (time scale 0) announces nothing, though balances change.
+    app.GetClock().SetTimeScale(0.0f);
     currencies().AddCurrency(1, CurrencyType::Coins);
-    for (int i = 0; i < 600; ++i) currencies().TickCurrencyUpdater(0.0f);
+    for (int i = 0; i < 100; ++i) app.RunFrame(frame);
     EXPECT_EQ(raised.size(), 1u);
-    currencies().TickCurrencyUpdater(1.0f);
+    EXPECT_EQ(currencies().GetValue(CurrencyType::Coins), BigDecimal(11));
+    app.GetClock().SetTimeScale(1.0f);
+    for (int i = 0; i < 16; ++i) app.RunFrame(frame);
     EXPECT_EQ(raised.size(), 2u);
-
-    // A long frame announces once, and the next interval starts after it.
-    currencies().AddCurrency(1, CurrencyType::Coins);
-    currencies().TickCurrencyUpdater(5.0f);
-    currencies().AddCurrency(1, CurrencyType::Coins);
-    currencies().TickCurrencyUpdater(0.5f);
-    EXPECT_EQ(raised.size(), 3u);
-    currencies().TickCurrencyUpdater(0.5f);
-    EXPECT_EQ(raised.size(), 4u);
 }
 
 TEST_F(CurrencyManagerTest, ChangeEventOfEachCurrency)

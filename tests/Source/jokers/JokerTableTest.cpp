@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/io/TemporaryFolder.h"
 #include "Engine/localization/Localization.h"
 #include "Source/jokers/implementations/PredicateMultiplierJoker.h"
 #include "tests/Source/jokers/JokerTestSupport.h"
@@ -84,10 +85,12 @@ const Row ROWS[] = {
 // Points the string table at an empty folder, where every key resolves to itself.
 class JokerTableKeys : public JokerTest {
 protected:
+    engine::TemporaryFolder folder{"joker-table-keys"};
+
     void SetUp() override
     {
         JokerTest::SetUp();
-        const auto root = std::filesystem::temp_directory_path() / "joker-table-keys";
+        const auto& root = folder.Path();
         std::filesystem::create_directories(root / "Localization" / "Main" / "en");
         engine::Localization::SetAssetsRoot(root);
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/io/TemporaryFolder.h"
 #include "Engine/localization/Localization.h"
 #include "Source/jokers/implementations/IncrementalBonusJoker.h"
 #include "tests/Source/jokers/JokerTestSupport.h"
@@ -15,10 +16,12 @@ using JT = JokerType;
 // A string table whose tooltips show their arguments bare, so a test reads exactly what was passed.
 class JokerTooltipTest : public JokerTest {
 protected:
+    engine::TemporaryFolder folder{"joker-tooltip-test"};
+
     void SetUp() override
     {
         JokerTest::SetUp();
-        const auto root = std::filesystem::temp_directory_path() / "joker-tooltip-test";
+        const auto& root = folder.Path();
         std::filesystem::create_directories(root / "Localization" / "Main" / "en");
         std::ofstream(root / "Localization" / "Main" / "en" / "test.json") << R"({
             "JOKER_TOOLTIP_COMMUNITY_CARD": "card={card}",

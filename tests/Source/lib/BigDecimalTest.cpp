@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -198,6 +199,42 @@ TEST(BigDecimalComparison, OrdersExactValues) {
         EXPECT_EQ(c.a >= c.b, c.want >= 0);
         EXPECT_EQ(c.a == c.b, c.want == 0);
     }
+}
+
+// Amounts of clearly different size are ordered by a magnitude key alone; across the key's margin
+// and at its clamps the order must still be the exact one, the sign of the exact difference.
+TEST(BigDecimalComparison, AgreesWithTheSignOfTheDifference) {
+    std::vector<BigDecimal> values;
+    for (int exponent : {-400, -30, -1, 0, 1, 2, 3, 17, 60, 300}) {
+        for (const char* mantissa : {"1", "3", "7", "8", "9", "11", "16", "17", "99", "101", "1023", "1025",
+                                     "99999999999999999999999", "123456789012345678901234567890123456789"}) {
+            values.push_back(Dec(mantissa, exponent));
+            values.push_back(-Dec(mantissa, exponent));
+        }
+    }
+    values.push_back(BigDecimal(0));
+    BigDecimal written;  // a value set through the raw fields, not normalised: 1000E-3 is 1
+    written.SetMantissa(BigInteger(1000));
+    written.SetExponent(-3);
+    values.push_back(written);
+    for (const auto& a : values) {
+        for (const auto& b : values) {
+            const int want = (a - b).Mantissa().Sign();
+            ASSERT_EQ(a.CompareTo(b), want) << a << " vs " << b;
+        }
+    }
+    EXPECT_EQ(written.CompareTo(BigDecimal(1)), 0);
+    EXPECT_FALSE(written == BigDecimal(1));  // == compares representations
+}
+
+TEST(BigDecimalComparison, ObjectsThatAreNotAmounts) {
+    const BigDecimal five(5);
+    EXPECT_TRUE(five.Equals(std::any(BigDecimal(5))));
+    EXPECT_FALSE(five.Equals(std::any(std::string("5"))));
+    EXPECT_FALSE(five.Equals(std::any()));
+    EXPECT_EQ(five.CompareTo(std::any(BigDecimal(7))), -1);
+    EXPECT_THROW((void)five.CompareTo(std::any(std::string("5"))), std::invalid_argument);
+    EXPECT_THROW((void)five.CompareTo(std::any()), std::invalid_argument);
 }
 
 TEST(BigDecimalConversion, ToDoubleAndInt) {

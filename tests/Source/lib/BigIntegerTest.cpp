@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,3 +67,49 @@ TEST(BigIntegerDigits, StripsAndCountsDecimalZeros) {
 }
 
 }  // namespace
+
+namespace {
+
+// Values of one to nine limbs of both signs, with and without trailing zero limbs.
+std::vector<BigInteger> MixedOperands() {
+    std::vector<BigInteger> values;
+    for (const char* digits : {"1", "7", "18446744073709551615", "18446744073709551616", "123456789012345678901234567890",
+                               "340282366920938463463374607431768211455", "98765432109876543210987654321098765432109876543213",
+                               "100000000000000000000000000000000000000000000000000000000000",
+                               "1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890"
+                               "12345678901234567890123456789012345678901234567890123456789"}) {
+        values.push_back(BigInteger::Parse(digits));
+        values.push_back(-BigInteger::Parse(digits));
+    }
+    values.push_back(BigInteger(0));
+    return values;
+}
+
+}  // namespace
+
+// Every way AddScaled can run (one pass, product in place, either magnitude larger, long powers)
+// agrees with plain arithmetic.
+TEST(BigIntegerAddScaled, MatchesScaleThenAdd) {
+    const auto values = MixedOperands();
+    for (const auto& scaled : values)
+        for (const auto& addend : values)
+            for (unsigned exponent : {0u, 1u, 5u, 19u, 20u, 45u})
+                for (bool subtract : {false, true}) {
+                    BigInteger sum;
+                    BigInteger::AddScaled(sum, scaled, exponent, addend, subtract);
+                    const BigInteger product = scaled * BigInteger::PowerOfTen(exponent);
+                    const BigInteger want = subtract ? product - addend : product + addend;
+                    ASSERT_EQ(sum, want) << scaled.ToString() << " * 10^" << exponent << (subtract ? " - " : " + ")
+                                         << addend.ToString();
+                    EXPECT_EQ(BigInteger::CompareAbsScaled(scaled, exponent, addend), BigInteger::CompareAbs(product, addend));
+                }
+}
+
+// Growing a value that lives on the heap copies nothing of its old limbs.
+TEST(BigIntegerCopy, AssigningALongerValueOverAHeapValue) {
+    std::vector<BigInteger> values{BigInteger::PowerOfTen(200), BigInteger::PowerOfTen(180) + 1};
+    values[0] = BigInteger::PowerOfTen(400) - 1;
+    EXPECT_EQ(values[0].ToString(), std::string(400, '9'));
+    values[1] = values[0];
+    EXPECT_EQ(values[1], values[0]);
+}

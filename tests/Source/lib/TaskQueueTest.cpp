@@ -1,6 +1,8 @@
 #include "Source/lib/TaskQueue.h"
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -132,6 +134,35 @@ TEST_F(TaskQueueTest, WaitingJobsGoOnAfterTheQueueIsDestroyed) {
     jobs.sources[1].SetResult(2);
     app.RunFrame(FRAME);
     EXPECT_EQ(second.Result(), 2);
+}
+
+TEST_F(TaskQueueTest, WorkerJobsRunOneAtATimeInOrder) {
+    std::atomic<int> running{0};
+    std::atomic<bool> overlapped{false};
+    std::mutex orderLock;
+    std::vector<int> order;
+    std::vector<engine::Task<int>> results;
+    for (int i = 0; i < 50; ++i)
+        results.push_back(queue.Enqueue([&, i] {
+            return engine::RunOnWorker([&, i] {
+                if (running.fetch_add(1) != 0) overlapped = true;
+                {
+                    std::lock_guard lock(orderLock);
+                    order.push_back(i);
+                }
+                running.fetch_sub(1);
+                return i;
+            });
+        }));
+    for (int frame = 0; frame < 1000 && !queue.IsIdle(); ++frame) {
+        app.GetWorkers().Drain();
+        app.RunFrame(FRAME);
+    }
+    EXPECT_FALSE(overlapped);
+    std::vector<int> expected(50);
+    for (int i = 0; i < 50; ++i) expected[static_cast<std::size_t>(i)] = i;
+    EXPECT_EQ(order, expected);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(results[static_cast<std::size_t>(i)].Result(), i);
 }
 
 TEST(TaskQueueAcrossApplications, AQueueOutlivingItsApplicationIsNotLeftStuck) {

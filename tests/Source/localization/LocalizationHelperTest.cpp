@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Engine/localization/Localization.h"
 
@@ -75,7 +76,11 @@ TEST_F(LocalizationHelperTest, StringObjectsKeepTheirArgumentObjectWhole) {
 class LocalizationHelperTableTest : public LocalizationHelperTest {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / "localization-helper-test";
+        // ctest runs every test in a process of its own, in parallel and beside other build trees:
+        // a folder per process and test keeps one test's clean-up from deleting another's tables.
+        root = std::filesystem::temp_directory_path() /
+               ("localization-helper-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         Write("en", R"({"GREETING": "{count} stacks of {name}"})");
         Write("de", R"({"GREETING": "{count} Stapel {name}"})");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "Engine/core/Application.h"
 #include "Engine/localization/Localization.h"
@@ -18,7 +19,11 @@ using engine::Localization;
 class StaticTextLocalizerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / "static-text-localizer-test";
+        // ctest runs every test in a process of its own, in parallel and beside other build trees:
+        // a folder per process and test keeps one test's clean-up from deleting another's tables.
+        root = std::filesystem::temp_directory_path() /
+               ("static-text-localizer-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(root);
         Write("en", R"({"TITLE": "Settings"})");
         Write("fr", R"({"TITLE": "Paramètres"})");

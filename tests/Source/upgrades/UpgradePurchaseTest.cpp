@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/core/Application.h"
+#include "Engine/core/GameObject.h"
+
 #include "Source/CurrencyManager.h"
 #include "Source/HandsManager.h"
+#include "Source/core/AudioManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/upgrades/Upgrades.h"
 
@@ -75,6 +79,25 @@ TEST_F(UpgradePurchaseTest, BuysAsManyLevelsAsTheBalanceCovers)
         // A refused purchase leaves the store as it was, without even an entry at level 0.
         EXPECT_EQ(ds().globalUpgrades.upgrades.count(K::ClickBonus), c.bought ? 1u : 0u);
     }
+}
+
+TEST_F(UpgradePurchaseTest, ASuccessfulPurchasePlaysTheUpgradeSoundOnce)
+{
+    engine::Application app;
+    AudioManager::lastPlayedTime.clear();
+    auto* audio = engine::GameObject::Create("audio")->AddComponent<AudioManager>();
+    audio->audioClips.earnUpgradeSound = std::make_shared<engine::AudioClip>("upgrade", 1.0f);
+    SetBalance(CurrencyType::Coins, 40);
+    EXPECT_FALSE(hands().MaybeBuyUpgrade(K::ClickBonus, ds().globalUpgrades, 1, true));
+    EXPECT_EQ(audio->GetPlayCount(), 0u) << "a refused purchase is silent";
+    SetBalance(CurrencyType::Coins, 1000);
+    EXPECT_TRUE(hands().MaybeBuyUpgrade(K::ClickBonus, ds().globalUpgrades, 3, true));
+    ASSERT_EQ(audio->GetPlayCount(), 1u);
+    const PlayedSound& sound = audio->GetRecentSounds().back();
+    EXPECT_EQ(sound.clip, audio->audioClips.earnUpgradeSound);
+    EXPECT_EQ(sound.spatialBlend, 0.0f);
+    EXPECT_FLOAT_EQ(sound.volume, 0.2f);
+    AudioManager::lastPlayedTime.clear();
 }
 
 TEST_F(UpgradePurchaseTest, PricesRunsOfLevels)

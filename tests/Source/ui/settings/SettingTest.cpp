@@ -11,6 +11,7 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/io/PersistentData.h"
 #include "Engine/io/PlayerPrefs.h"
+#include "Engine/io/TemporaryFolder.h"
 #include "Engine/localization/Localization.h"
 #include "Engine/ui/Slider.h"
 #include "Engine/ui/Toggle.h"
@@ -20,10 +21,6 @@ namespace {
 class SettingTest : public ::testing::Test {
 protected:
     SettingTest() {
-        folder = std::filesystem::temp_directory_path() /
-                 ("setting-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         engine::PersistentData::SetPath(folder);
         slider = engine::GameObject::Create("slider")->AddComponent<engine::Slider>();
         toggle = engine::GameObject::Create("toggle")->AddComponent<engine::Toggle>();
@@ -31,7 +28,6 @@ protected:
     ~SettingTest() override {
         engine::Localization::ClearSelectedLocale();
         engine::PersistentData::SetPath(folder / "elsewhere");
-        std::filesystem::remove_all(folder);
     }
 
     // Reopens the store from its file, as the next start of the game does.
@@ -42,7 +38,8 @@ protected:
         engine::PersistentData::SetPath(folder);
     }
 
-    std::filesystem::path folder;
+    engine::TemporaryFolder temporary{"setting-test"};
+    std::filesystem::path folder = temporary.Path();
     engine::Application app;
     engine::Slider* slider;
     engine::Toggle* toggle;
