@@ -55,7 +55,8 @@ void DialogController::MaybeShowDialog(CharacterDialogKey dialogKey, bool forceS
 
 void DialogController::MaybeShowDialog(const CharacterDialogList& dialog, bool forceShow)
 {
-    if (!forceShow && (GlobalDataStore::ds.seenDialogs.count(dialog.dialogKey) > 0 || IsPanelActive())) return;
+    const bool anotherPlays = IsPanelActive() || GetPlayingDialog().has_value();
+    if (!forceShow && (GlobalDataStore::ds.seenDialogs.count(dialog.dialogKey) > 0 || anotherPlays)) return;
     if (playing && dialogRoutine.IsRunning()) {
         // Only a forced dialog gets here. The one it replaces is stopped outright rather than left
         // waiting for an answer its buttons can no longer give.
@@ -95,18 +96,29 @@ engine::Routine DialogController::DialogRoutine(CharacterDialogList dialog)
     if (engine::AudioSource* music = mainMusicSource.Get()) music->Stop();
     SetPanelActive(true);
 
-    for (const CharacterDialog& line : dialog.dialogs) {
-        // Ready before the line shows its buttons, so no click can fall between the two.
-        engine::TaskCompletionSource<bool> answer;
-        taskCompletionSource = answer;
-        co_await ShowDialog(line);
-        const bool primary = co_await answer.GetTask();
-        taskCompletionSource.reset();
-        if (primary) {
-            if (line.onPrimaryResponse) line.onPrimaryResponse();
-        } else if (line.onSecondaryResponse) {
-            line.onSecondaryResponse();
+    try {
+        for (const CharacterDialog& line : dialog.dialogs) {
+            // Ready before the line shows its buttons, so no click can fall between the two.
+            engine::TaskCompletionSource<bool> answer;
+            taskCompletionSource = answer;
+            co_await ShowDialog(line);
+            const bool primary = co_await answer.GetTask();
+            taskCompletionSource.reset();
+            if (primary) {
+                if (line.onPrimaryResponse) line.onPrimaryResponse();
+            } else if (line.onSecondaryResponse) {
+                line.onSecondaryResponse();
+            }
         }
+    } catch (...) {
+        // The dialog ends unseen; its panel must not stay up with buttons that answer nothing.
+        spdlog::error("Dialog {0} ended by an exception: {1}", static_cast<int>(dialog.dialogKey),
+                      engine::ExceptionText(std::current_exception()));
+        taskCompletionSource.reset();
+        playing.reset();
+        SetPanelActive(false);
+        if (engine::AudioSource* music = mainMusicSource.Get()) music->Play();
+        co_return;
     }
 
     SetPanelActive(false);

@@ -56,6 +56,7 @@ engine::Task<> GameManager::FlipHand(std::shared_ptr<DataStoreHand> dataStoreHan
         const std::vector<std::shared_ptr<DataStoreHandCard>> slots = dataStoreHand->cards;
 
         const std::vector<std::shared_ptr<const Card>>& deck = ChooseDeck(ds, *dataStoreHand);
+        const std::size_t deckSize = deck.size();
         std::vector<std::shared_ptr<const Card>> hand = ShuffleEnumerableExtension::Shuffled(deck);
         if (hand.size() > static_cast<std::size_t>(numCards)) hand.resize(static_cast<std::size_t>(numCards));
 
@@ -68,7 +69,7 @@ engine::Task<> GameManager::FlipHand(std::shared_ptr<DataStoreHand> dataStoreHan
 
         for (int i = 0; i < numCards; ++i) {
             if (static_cast<std::size_t>(i) >= hand.size())
-                throw std::out_of_range("the deck holds " + std::to_string(deck.size()) + " cards, fewer than the " +
+                throw std::out_of_range("the deck holds " + std::to_string(deckSize) + " cards, fewer than the " +
                                         std::to_string(numCards) + " the hand shows");
             awaitables.push_back(FlipAndChangeCard(slots[i], hand[i]));
             co_await engine::WaitForSeconds(CARD_TURN_INTERVAL_SEC);
@@ -82,7 +83,8 @@ engine::Task<> GameManager::FlipHand(std::shared_ptr<DataStoreHand> dataStoreHan
         BigDecimal moneyEarned = newValue->score;
         if (isManualFlip) Managers::VibrationManager::HapticVibrate();
         const float x = GetPayoutFactor(*dataStoreHand, newValue->handType, isManualFlip);
-        moneyEarned = moneyEarned * BigDecimal(static_cast<double>(x)) * AscensionManager::GetCurrentAscensionCoinMultiplier();
+        moneyEarned =
+            moneyEarned * BigDecimal(static_cast<double>(x)) * AscensionManager::GetCurrentAscensionCoinMultiplier();
         newValue->score = moneyEarned;
 
         co_await engine::WaitForSeconds(RESULT_DELAY_SEC);

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "Engine/core/Shader.h"
 #include "Engine/core/Time.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/tools/CoroutineHelper.h"
@@ -57,6 +58,7 @@ void GameTimeManager::Update()
     const double scaledDelta = engine::Time::DeltaTime();
     ds.elapsedGameTime += scaledDelta;
     ds.totalElapsedGameTime += scaledDelta;
+    engine::Shader::SetGlobalFloat(UNSCALED_TIME_SHADER_VALUE, engine::Time::UnscaledTimeSinceStart());
 
     frameDeltaTimeArray[lastFrameIndex] = engine::Time::UnscaledDeltaTime();
     lastFrameIndex = (lastFrameIndex + 1) % FRAME_WINDOW;

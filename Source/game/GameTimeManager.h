@@ -19,6 +19,8 @@ public:
     static constexpr float SLOW_DOWN_TIME_SCALE = 0.5f;
     // Real seconds that separate two changes of the adaptive scale, and the first one from start-up.
     static constexpr float MIN_CHANGE_INTERVAL_SEC = 2;
+    // The global shader value that carries the unscaled time since start-up to the materials.
+    static constexpr const char* UNSCALED_TIME_SHADER_VALUE = "_UnscaledTime";
     // passedFrames falls back to FRAME_WINDOW before it would reach this.
     static constexpr int PASSED_FRAMES_LIMIT = 1 << 30;
 

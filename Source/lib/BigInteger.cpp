@@ -403,8 +403,15 @@ void BigInteger::Multiply(BigInteger& product, const BigInteger& a, const BigInt
     const BigInteger& shorter = aLonger ? b : a;
     const int count = a.LimbCount() + b.LimbCount();
     product.Reserve(count);
-    mpn_mul(product.Limbs(), longer.Limbs(), longer.LimbCount(), shorter.Limbs(), shorter.LimbCount());
-    product.SetSize(count, negative);
+    mp_limb_t* limbs = product.Limbs();
+    // Operands of one length (amounts of like size) skip mpn_mul's dispatch on the lengths.
+    if (longer.LimbCount() == shorter.LimbCount())
+        mpn_mul_n(limbs, longer.Limbs(), shorter.Limbs(), longer.LimbCount());
+    else
+        mpn_mul(limbs, longer.Limbs(), longer.LimbCount(), shorter.Limbs(), shorter.LimbCount());
+    // A product of n and m limbs has n + m limbs, or one fewer.
+    const int productCount = limbs[count - 1] != 0 ? count : count - 1;
+    product.size_ = negative ? -productCount : productCount;
 }
 
 void BigInteger::Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder) {

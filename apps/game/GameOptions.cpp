@@ -50,7 +50,8 @@ bool GameOptions::Parse(int argc, const char* const* argv, GameOptions& options,
         } else if (arg == "--auto-tap") {
             double hz = 0;
             if (!ParseNumber(argv[++i], hz) || !(hz > 0 && hz <= MAX_AUTO_TAP_HZ)) {
-                error = "--auto-tap needs a rate above 0 and at most 60 taps a second, not '" + std::string(argv[i]) + "'";
+                error = "--auto-tap needs a rate above 0 and at most 60 taps a second, not '" +
+                        std::string(argv[i]) + "'";
                 return false;
             }
             options.autoTapHz = hz;

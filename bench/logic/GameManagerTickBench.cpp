@@ -27,7 +27,8 @@ DataStore LateGameStore()
 {
     DataStore store;
     for (const Upgrade& row : Upgrades::GetUpgrades()) {
-        if (row.type == UpgradeType::Global) store.globalUpgrades.upgrades[row.upgradeKey] = row.maxLevel(store.globalUpgrades);
+        if (row.type == UpgradeType::Global)
+            store.globalUpgrades.upgrades[row.upgradeKey] = row.maxLevel(store.globalUpgrades);
         if (row.type == UpgradeType::Ascension)
             store.ascensionUpgrades.upgrades[row.upgradeKey] = row.maxLevel(store.globalUpgrades);
     }

@@ -64,11 +64,10 @@ void AscendGoalController::UpdateDisplay()
     const std::string line1 = LocalizationHelper::GetLocalizedString(
         "ASCEND_CURRENT_LINE", {{"amt", CurrencyManager::FormatCurrencyWithSprite(held, CurrencyType::PokerChips)}});
     const std::string current = NumberFormatter::FormatBigInteger(lifetimeChips);
-    const std::string line2 =
-        GlobalDataStore::ds.seenDialogs.count(CharacterDialogKey::Phase3Start) > 0
-            ? LocalizationHelper::GetLocalizedString("ASCEND_TOTAL_LINE_NO_GOAL", {{"current", current}})
-            : LocalizationHelper::GetLocalizedString(
-                  "ASCEND_TOTAL_LINE", {{"current", current}, {"goal", NumberFormatter::FormatBigInteger(ASCEND_CHIP_GOAL)}});
+    const bool pastGoal = GlobalDataStore::ds.seenDialogs.count(CharacterDialogKey::Phase3Start) > 0;
+    const std::string line2 = LocalizationHelper::GetLocalizedString(
+        pastGoal ? "ASCEND_TOTAL_LINE_NO_GOAL" : "ASCEND_TOTAL_LINE",
+        {{"current", current}, {"goal", NumberFormatter::FormatBigInteger(ASCEND_CHIP_GOAL)}});
     const std::string line3 = LocalizationHelper::GetLocalizedString(
         "ASCEND_VALUE_LINE", {{"amt", CurrencyManager::FormatCurrencyWithSprite(offer)}});
 

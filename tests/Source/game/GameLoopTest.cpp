@@ -4,7 +4,10 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/core/LogCapture.h"
 #include "Engine/core/Time.h"
+#include "Source/Card.h"
 #include "Source/HandsManager.h"
+#include "Source/jokers/Jokers.h"
+#include "Source/upgrades/Upgrades.h"
 #include "Source/game/GameManagerSingleton.h"
 #include "tests/Source/game/GameTestSupport.h"
 
@@ -136,6 +139,32 @@ TEST_F(GameLoopTest, TickMovesTheCaptionSpringsTheFlipSets)
     ticking = true;
     RunFor(1);
     EXPECT_NEAR(lift.Get(), 0.18f, 0.01f);
+}
+
+TEST_F(GameLoopTest, LateGameRunsItsNineHandsWithJokersWithoutAFault)
+{
+    for (const Upgrade& row : Upgrades::GetUpgrades()) {
+        if (row.type == UpgradeType::Global) ds().globalUpgrades.upgrades[row.upgradeKey] = row.maxLevel(ds().globalUpgrades);
+        if (row.type == UpgradeType::Ascension)
+            ds().ascensionUpgrades.upgrades[row.upgradeKey] = row.maxLevel(ds().globalUpgrades);
+    }
+    const auto deck = Card::GetInitialDeck(&ds().ascensionUpgrades);
+    ds().hands.clear();
+    for (std::size_t i = 0; i < 9; ++i) {
+        auto lateHand = std::make_shared<DataStoreHand>();
+        lateHand->upgrades = {{UpgradeKey::NumCardsInHand, 7}, {UpgradeKey::AutoBonus, 10000}};
+        lateHand->deck = deck;
+        const IJoker& joker = *Jokers::JOKERS()[i * 5].second;
+        lateHand->joker = DataStoreJoker{joker.JokerType(), joker.CreateData()};
+        ds().hands.push_back(std::move(lateHand));
+    }
+    engine::LogCapture log;
+    RunFor(20);
+    EXPECT_EQ(log.CountAtLeast(spdlog::level::err), 0u);
+    int flips = 0;
+    for (const auto& [handType, stats] : ds().handTypeStats) flips += stats.handsPlayed;
+    EXPECT_GE(flips, 80) << "nine hands every 2 s";
+    EXPECT_EQ(ds().bestHands.size(), GameManager::BEST_HANDS_COUNT);
 }
 
 class LoopHostTest : public GameTest {

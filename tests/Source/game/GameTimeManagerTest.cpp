@@ -8,6 +8,7 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/core/LogCapture.h"
 #include "Engine/core/Routine.h"
+#include "Engine/core/Shader.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/game/GameTimeManager.h"
 
@@ -52,6 +53,8 @@ TEST_F(GameTimeManagerTest, ClockAdvancesByScaledTimeAndStandsStillWhilePaused)
     EXPECT_DOUBLE_EQ(GlobalDataStore::ds.totalElapsedGameTime, 101.0);
 
     GameTimeManager::Pause();
+    RunFrames(1, 0.25f);
+    EXPECT_EQ(engine::Shader::GetGlobalFloat("_UnscaledTime"), 1.25f) << "materials see real time, paused or not";
     RunFrames(10, 0.25f);
     EXPECT_DOUBLE_EQ(GlobalDataStore::ds.elapsedGameTime, 11.0);
     EXPECT_DOUBLE_EQ(GlobalDataStore::ds.totalElapsedGameTime, 101.0);

@@ -1,6 +1,7 @@
 #include "Source/lib/BigInteger.h"
 
 #include <gtest/gtest.h>
+#include <gmpxx.h>
 
 #include <cmath>
 #include <limits>
@@ -87,22 +88,29 @@ std::vector<BigInteger> MixedOperands() {
 
 }  // namespace
 
-// Every way AddScaled can run (one pass, product in place, either magnitude larger, long powers)
-// agrees with plain arithmetic.
-TEST(BigIntegerAddScaled, MatchesScaleThenAdd) {
+// Every way the limb arithmetic can run (one pass, product in place, either magnitude larger,
+// long powers, operands of equal and unequal lengths) agrees with GMP's own integers.
+TEST(BigIntegerArithmetic, MatchesGmpIntegers) {
     const auto values = MixedOperands();
+    const auto gmp = [](const BigInteger& value) { return mpz_class(value.ToString(), 10); };
     for (const auto& scaled : values)
-        for (const auto& addend : values)
+        for (const auto& addend : values) {
+            ASSERT_EQ((scaled * addend).ToString(), mpz_class(gmp(scaled) * gmp(addend)).get_str());
+            ASSERT_EQ((scaled + addend).ToString(), mpz_class(gmp(scaled) + gmp(addend)).get_str());
             for (unsigned exponent : {0u, 1u, 5u, 19u, 20u, 45u})
                 for (bool subtract : {false, true}) {
                     BigInteger sum;
                     BigInteger::AddScaled(sum, scaled, exponent, addend, subtract);
-                    const BigInteger product = scaled * BigInteger::PowerOfTen(exponent);
-                    const BigInteger want = subtract ? product - addend : product + addend;
-                    ASSERT_EQ(sum, want) << scaled.ToString() << " * 10^" << exponent << (subtract ? " - " : " + ")
-                                         << addend.ToString();
-                    EXPECT_EQ(BigInteger::CompareAbsScaled(scaled, exponent, addend), BigInteger::CompareAbs(product, addend));
+                    mpz_class product;
+                    mpz_ui_pow_ui(product.get_mpz_t(), 10, exponent);
+                    product *= gmp(scaled);
+                    const mpz_class want = subtract ? mpz_class(product - gmp(addend)) : mpz_class(product + gmp(addend));
+                    ASSERT_EQ(sum.ToString(), want.get_str()) << scaled.ToString() << " * 10^" << exponent
+                                                              << (subtract ? " - " : " + ") << addend.ToString();
+                    const int order = mpz_cmpabs(product.get_mpz_t(), gmp(addend).get_mpz_t());
+                    EXPECT_EQ(BigInteger::CompareAbsScaled(scaled, exponent, addend), order <=> 0);
                 }
+        }
 }
 
 // Growing a value that lives on the heap copies nothing of its old limbs.
