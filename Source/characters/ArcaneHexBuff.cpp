@@ -11,7 +11,10 @@ float ArcaneHexBuff::GetBonusPercent(DamageType damageType) const
     return static_cast<float>(JokerCharacterManager::GetCurrentRuneMagicDebuffPowerPercent());
 }
 
-float ArcaneHexBuff::GetDuration() const { return JokerCharacterManager::GetCurrentRuneMagicDebuffDurationSeconds(); }
+float ArcaneHexBuff::GetDuration() const
+{
+    return JokerCharacterManager::GetCurrentRuneMagicDebuffDurationSeconds();
+}
 
 std::string ArcaneHexBuff::GetTooltipDescription(const std::string& localizationKey, int numStacks) const
 {

@@ -11,7 +11,10 @@ float BallisticMarkBuff::GetBonusPercent(DamageType damageType) const
     return static_cast<float>(JokerCharacterManager::GetCurrentRuneRangedDebuffPowerPercent());
 }
 
-float BallisticMarkBuff::GetDuration() const { return JokerCharacterManager::GetCurrentRuneRangedDebuffDurationSeconds(); }
+float BallisticMarkBuff::GetDuration() const
+{
+    return JokerCharacterManager::GetCurrentRuneRangedDebuffDurationSeconds();
+}
 
 std::string BallisticMarkBuff::GetTooltipDescription(const std::string& localizationKey, int numStacks) const
 {

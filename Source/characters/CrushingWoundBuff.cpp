@@ -11,7 +11,10 @@ float CrushingWoundBuff::GetBonusPercent(DamageType damageType) const
     return static_cast<float>(JokerCharacterManager::GetCurrentRuneMeleeDebuffPowerPercent());
 }
 
-float CrushingWoundBuff::GetDuration() const { return JokerCharacterManager::GetCurrentRuneMeleeDebuffDurationSeconds(); }
+float CrushingWoundBuff::GetDuration() const
+{
+    return JokerCharacterManager::GetCurrentRuneMeleeDebuffDurationSeconds();
+}
 
 std::string CrushingWoundBuff::GetTooltipDescription(const std::string& localizationKey, int numStacks) const
 {

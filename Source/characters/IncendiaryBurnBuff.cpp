@@ -27,7 +27,8 @@ std::string IncendiaryBurnBuff::GetTooltipDescription(const std::string& localiz
 {
     return LocalizationHelper::GetLocalizedString(
         localizationKey,
-        {{"amount", static_cast<std::int64_t>(numStacks) * JokerCharacterManager::GetCurrentRuneRangedDamageOverTimePercent()},
+        {{"amount",
+          static_cast<std::int64_t>(numStacks) * JokerCharacterManager::GetCurrentRuneRangedDamageOverTimePercent()},
          {"tickRate", NumberPattern::Format(JokerCharacterManager::RANGED_DOT_TICK_INTERVAL_SECONDS, "#.#")},
          {"duration", NumberPattern::Format(JokerCharacterManager::RANGED_DOT_DURATION_SECONDS, "#.#")}});
 }

@@ -60,25 +60,18 @@ CharacterDialogList MaybeAscend()
 
 CharacterDialogList FirstGoal()
 {
-    CharacterDialogList list = List(CharacterDialogKey::FirstGoal,
-                                    {
-                                        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_1_TEXT", "CHAR_DIALOG_FIRST_GOAL_1_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_2_TEXT", "CHAR_DIALOG_FIRST_GOAL_2_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_3_TEXT", "CHAR_DIALOG_FIRST_GOAL_3_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_4_TEXT", "CHAR_DIALOG_FIRST_GOAL_4_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_1_TEXT",
-                                         "CHAR_DIALOG_FIRST_GOAL_FAIRY_1_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_2_TEXT",
-                                         "CHAR_DIALOG_FIRST_GOAL_FAIRY_2_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_3_TEXT",
-                                         "CHAR_DIALOG_FIRST_GOAL_FAIRY_3_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_4_TEXT",
-                                         "CHAR_DIALOG_FIRST_GOAL_FAIRY_4_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_5_TEXT_NEW",
-                                         "CHAR_DIALOG_FIRST_GOAL_FAIRY_5_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_6_TEXT",
-                                         "CHAR_DIALOG_FIRST_GOAL_FAIRY_6_PRIMARY"},
-                                    });
+    CharacterDialogList list = List(CharacterDialogKey::FirstGoal, {
+        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_1_TEXT", "CHAR_DIALOG_FIRST_GOAL_1_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_2_TEXT", "CHAR_DIALOG_FIRST_GOAL_2_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_3_TEXT", "CHAR_DIALOG_FIRST_GOAL_3_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_FIRST_GOAL_4_TEXT", "CHAR_DIALOG_FIRST_GOAL_4_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_1_TEXT", "CHAR_DIALOG_FIRST_GOAL_FAIRY_1_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_2_TEXT", "CHAR_DIALOG_FIRST_GOAL_FAIRY_2_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_3_TEXT", "CHAR_DIALOG_FIRST_GOAL_FAIRY_3_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_4_TEXT", "CHAR_DIALOG_FIRST_GOAL_FAIRY_4_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_5_TEXT_NEW", "CHAR_DIALOG_FIRST_GOAL_FAIRY_5_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_FIRST_GOAL_FAIRY_6_TEXT", "CHAR_DIALOG_FIRST_GOAL_FAIRY_6_PRIMARY"},
+    });
     list.dialogs[8].text = [] {
         return LocalizationHelper::GetLocalizedString("CHAR_DIALOG_FIRST_GOAL_FAIRY_5_TEXT_NEW",
                                                       {{"phase3goal", Phase3Goal()}});
@@ -88,39 +81,38 @@ CharacterDialogList FirstGoal()
 
 CharacterDialogList Phase3Start()
 {
-    CharacterDialogList list = List(CharacterDialogKey::Phase3Start,
-                                    {
-                                        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_1", "CHAR_DIALOG_PHASE_3_START_1_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_2", "CHAR_DIALOG_PHASE_3_START_2_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_3", "CHAR_DIALOG_PHASE_3_START_3_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_PHASE_3_START_4", "CHAR_DIALOG_PHASE_3_START_4_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_PHASE_3_START_5", "CHAR_DIALOG_PHASE_3_START_5_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_PHASE_3_START_6", "CHAR_DIALOG_PHASE_3_START_6_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_PHASE_3_START_7", "CHAR_DIALOG_PHASE_3_START_7_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_8", "CHAR_DIALOG_PHASE_3_START_8_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_9", "CHAR_DIALOG_PHASE_3_START_9_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_10", "CHAR_DIALOG_PHASE_3_START_10_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_11", "CHAR_DIALOG_PHASE_3_START_11_PRIMARY"},
-                                    });
+    CharacterDialogList list = List(CharacterDialogKey::Phase3Start, {
+        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_1", "CHAR_DIALOG_PHASE_3_START_1_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_2", "CHAR_DIALOG_PHASE_3_START_2_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_3", "CHAR_DIALOG_PHASE_3_START_3_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_PHASE_3_START_4", "CHAR_DIALOG_PHASE_3_START_4_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_PHASE_3_START_5", "CHAR_DIALOG_PHASE_3_START_5_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_PHASE_3_START_6", "CHAR_DIALOG_PHASE_3_START_6_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_PHASE_3_START_7", "CHAR_DIALOG_PHASE_3_START_7_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_8", "CHAR_DIALOG_PHASE_3_START_8_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_9", "CHAR_DIALOG_PHASE_3_START_9_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_10", "CHAR_DIALOG_PHASE_3_START_10_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_PHASE_3_START_11", "CHAR_DIALOG_PHASE_3_START_11_PRIMARY"},
+    });
     // The goal in the first answer is worked out once, here.
-    list.dialogs[0].primaryResponse =
-        LocalizationHelper::GetLocalizedStringObject("CHAR_DIALOG_PHASE_3_START_1_PRIMARY", {{"phase3goal", Phase3Goal()}});
+    list.dialogs[0].primaryResponse = LocalizationHelper::GetLocalizedStringObject(
+        "CHAR_DIALOG_PHASE_3_START_1_PRIMARY", {{"phase3goal", Phase3Goal()}});
     return list;
 }
 
 CharacterDialogList JesterGameOver()
 {
-    CharacterDialogList list = List(CharacterDialogKey::JesterGameOver,
-                                    {
-                                        {C::Jester, "CHAR_DIALOG_JESTER_GAME_OVER_1", "CHAR_DIALOG_JESTER_GAME_OVER_1_PRIMARY"},
-                                        {C::Jester, "CHAR_DIALOG_JESTER_GAME_OVER_2", "CHAR_DIALOG_JESTER_GAME_OVER_2_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_JESTER_GAME_OVER_3", "CHAR_DIALOG_JESTER_GAME_OVER_3_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_JESTER_GAME_OVER_4", "CHAR_DIALOG_JESTER_GAME_OVER_4_PRIMARY"},
-                                        {C::Fairy, "CHAR_DIALOG_JESTER_GAME_OVER_5", "CHAR_DIALOG_JESTER_GAME_OVER_5_PRIMARY"},
-                                    });
+    CharacterDialogList list = List(CharacterDialogKey::JesterGameOver, {
+        {C::Jester, "CHAR_DIALOG_JESTER_GAME_OVER_1", "CHAR_DIALOG_JESTER_GAME_OVER_1_PRIMARY"},
+        {C::Jester, "CHAR_DIALOG_JESTER_GAME_OVER_2", "CHAR_DIALOG_JESTER_GAME_OVER_2_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_JESTER_GAME_OVER_3", "CHAR_DIALOG_JESTER_GAME_OVER_3_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_JESTER_GAME_OVER_4", "CHAR_DIALOG_JESTER_GAME_OVER_4_PRIMARY"},
+        {C::Fairy, "CHAR_DIALOG_JESTER_GAME_OVER_5", "CHAR_DIALOG_JESTER_GAME_OVER_5_PRIMARY"},
+    });
     CharacterDialog& last = list.dialogs.back();
     last.onPrimaryResponse = CharacterDialogs::StartNewGameAfterJester;
-    last.secondaryResponse = LocalizationHelper::GetLocalizedStringObject("CHAR_DIALOG_JESTER_GAME_OVER_5_SECONDARY");
+    last.secondaryResponse =
+        LocalizationHelper::GetLocalizedStringObject("CHAR_DIALOG_JESTER_GAME_OVER_5_SECONDARY");
     return list;
 }
 

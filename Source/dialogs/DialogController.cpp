@@ -142,7 +142,8 @@ engine::Routine DialogController::TypeLine(CharacterDialog line, engine::TaskCom
     SetShown(primaryButton, false);
     SetShown(secondaryButton, false);
     for (const DialogCharacterData& entry : characterData)
-        if (engine::GameObject* speaker = entry.characterObj.Get()) speaker->SetActive(entry.character == line.character);
+        if (engine::GameObject* speaker = entry.characterObj.Get())
+            speaker->SetActive(entry.character == line.character);
 
     engine::RichTextLabel* label = dialogText.Get();
     const std::string text = line.text ? line.text() : std::string();

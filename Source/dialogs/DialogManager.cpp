@@ -15,7 +15,8 @@
 
 void DialogManager::Start()
 {
-    if (DialogController* dialogs = dialogController.Get()) dialogs->MaybeShowDialog(CharacterDialogKey::JokerIntro, false);
+    if (DialogController* dialogs = dialogController.Get())
+        dialogs->MaybeShowDialog(CharacterDialogKey::JokerIntro, false);
 }
 
 void DialogManager::Update()
@@ -32,7 +33,8 @@ void DialogManager::Update()
         try {
             MilestonesManager::MaybeHandleJesterDefeated();
         } catch (...) {
-            spdlog::error("Failure recording the jester's defeat: {0}", engine::ExceptionText(std::current_exception()));
+            spdlog::error("Failure recording the jester's defeat: {0}",
+                          engine::ExceptionText(std::current_exception()));
         }
         dialogs->MaybeShowDialog(CharacterDialogKey::JesterGameOver, false);
     }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr const auto& SMALL_TEN_POWERS = BigInteger::SMALL_TEN_POWERS;
-
 // 2^64 is 1 modulo 5, so the sum of the limbs has the remainder of the whole magnitude.
 bool DivisibleByTen(const mp_limb_t* limbs, int count) {
     if (count == 0 || (limbs[0] & 1) != 0)

@@ -10,6 +10,7 @@
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/game/GameTimeManager.h"
 #include "Source/game/HandRowList.h"
+#include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "apps/game/AutoTapper.h"
 #include "apps/game/BootSceneLoader.h"
 #include "apps/game/GameOptions.h"
@@ -41,7 +42,7 @@ void AddGameLoop(engine::Scene& scene) {
 std::map<std::string, std::vector<GameScenes::Setup>>& Setups() {
     static std::map<std::string, std::vector<GameScenes::Setup>> setups = {
         {GameScenes::BOOT_SCENE, {AddBootLoader}},
-        {GameScenes::GAME_SCENE, {AddAutoSave, AddGameLoop}},
+        {GameScenes::GAME_SCENE, {AddAutoSave, AddGameLoop, CarnivalSceneSetup::Build}},
     };
     return setups;
 }

@@ -15,8 +15,8 @@ void BuffRowController::Bind(const std::map<BuffType, BuffLinkedList>& buffs)
         icon.buffType = type;
         icon.stacks = static_cast<int>(stacks.Count());
         const auto key = descriptionKeys.find(type);
-        icon.tooltip =
-            stacks.Last()->GetTooltipDescription(key == descriptionKeys.end() ? std::string() : key->second, icon.stacks);
+        const std::string descriptionKey = key == descriptionKeys.end() ? std::string() : key->second;
+        icon.tooltip = stacks.Last()->GetTooltipDescription(descriptionKey, icon.stacks);
         const auto& newest = stacks.First();
         icon.remainingSeconds =
             std::max(0.0f, newest->GetDuration() - static_cast<float>(now - newest->GetStartTime()));

@@ -42,7 +42,8 @@ void MainGoalControllerCoinHolder::UpdateDisplay()
     const std::string current = NumberFormatter::FormatBigInteger(lifetime);
     if (engine::TextLabel* label = totalText.Get()) {
         if (GlobalDataStore::ds.seenDialogs.count(CharacterDialogKey::FirstGoal) > 0)
-            label->SetText(LocalizationHelper::GetLocalizedString("MAIN_GOAL_TOTAL_LINE_NO_GOAL", {{"current", current}}));
+            label->SetText(
+                LocalizationHelper::GetLocalizedString("MAIN_GOAL_TOTAL_LINE_NO_GOAL", {{"current", current}}));
         else
             label->SetText(LocalizationHelper::GetLocalizedString(
                 "MAIN_GOAL_TOTAL_LINE", {{"current", current}, {"goal", NumberFormatter::FormatBigInteger(GOAL)}}));
@@ -74,6 +75,7 @@ void MainGoalControllerCoinHolder::ShowCoin()
 {
     // The scene holds at least maxCoins coins; an index beyond them is never shown.
     if (index < 0 || static_cast<std::size_t>(index) >= presetuppedCoinPrefabs.size()) return;
-    if (engine::GameObject* coin = presetuppedCoinPrefabs[static_cast<std::size_t>(index)].Get()) coin->SetActive(true);
+    if (engine::GameObject* coin = presetuppedCoinPrefabs[static_cast<std::size_t>(index)].Get())
+        coin->SetActive(true);
     ++index;
 }

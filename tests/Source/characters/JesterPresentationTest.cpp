@@ -60,7 +60,8 @@ TEST_F(JesterPresentation, EachHitAnimationPlaysAClipDrawnFromTheList)
     auto* animator = jester->GetGameObject()->AddComponent<engine::Animator>();
     animator->runtimeAnimatorController = controller;
     auto random = std::make_shared<RandomAnimation>();
-    for (const char* name : {"hit a", "hit b", "hit c"}) random->clips.push_back(std::make_shared<engine::AnimationClip>(name));
+    for (const char* name : {"hit a", "hit b", "hit c"})
+        random->clips.push_back(std::make_shared<engine::AnimationClip>(name));
     animator->AddState({"Get Hit", JokerCharacterManager::TAKE_DAMAGE_TRIGGER, RandomAnimation::CLIP_SLOT, {random}});
     jester->animator = animator;
 

@@ -74,7 +74,8 @@ TEST_F(RuneBuffs, ARangedHitLeavesABurnOfItsRawDamageTimesTheLevel)
     SetRuneLevel(UpgradeKey::RuneRangedDamageOverTime, 2);
     SetRuneLevel(UpgradeKey::RuneAllDamageBoost, 1);
     Hit(1000, DamageType::Ranged);
-    const auto burn = std::dynamic_pointer_cast<IncendiaryBurnBuff>(jester->GetBuffs(BuffType::IncendiaryBurn)->First());
+    const auto burn =
+        std::dynamic_pointer_cast<IncendiaryBurnBuff>(jester->GetBuffs(BuffType::IncendiaryBurn)->First());
     ASSERT_NE(burn, nullptr);
     EXPECT_EQ(burn->damagePerTick, BigDecimal(400)) << "taken before the multipliers";
     EXPECT_DOUBLE_EQ(burn->nextTickTime, 3.0);

@@ -78,7 +78,8 @@ protected:
         MilestonesManager::defeatJesterHandled = false;
         MilestonesManager::hasDefeatedJesterCached.reset();
         app = std::make_unique<engine::Application>();
-        app->GetSceneManager().RegisterScene(SCENE, [withAutoSave](engine::Scene& scene) { Build(scene, withAutoSave); });
+        app->GetSceneManager().RegisterScene(SCENE,
+                                             [withAutoSave](engine::Scene& scene) { Build(scene, withAutoSave); });
         app->GetSceneManager().LoadScene(SCENE);
     }
 

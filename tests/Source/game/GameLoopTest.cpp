@@ -144,7 +144,8 @@ TEST_F(GameLoopTest, TickMovesTheCaptionSpringsTheFlipSets)
 TEST_F(GameLoopTest, LateGameRunsItsNineHandsWithJokersWithoutAFault)
 {
     for (const Upgrade& row : Upgrades::GetUpgrades()) {
-        if (row.type == UpgradeType::Global) ds().globalUpgrades.upgrades[row.upgradeKey] = row.maxLevel(ds().globalUpgrades);
+        if (row.type == UpgradeType::Global)
+            ds().globalUpgrades.upgrades[row.upgradeKey] = row.maxLevel(ds().globalUpgrades);
         if (row.type == UpgradeType::Ascension)
             ds().ascensionUpgrades.upgrades[row.upgradeKey] = row.maxLevel(ds().globalUpgrades);
     }

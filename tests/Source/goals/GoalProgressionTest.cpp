@@ -85,6 +85,17 @@ TEST_F(GoalProgression, TheJesterMilestoneIsWrittenOncePerProcess)
     EXPECT_FALSE(std::filesystem::exists(milestone)) << "checked every frame, written once";
 }
 
+TEST_F(GoalProgression, AMilestoneThatCannotBeWrittenDoesNotHoldBackTheFinalDialog)
+{
+    GlobalDataStore::ds.seenDialogs = {K::JokerIntro, K::FirstGoal, K::Phase3Start};
+    GlobalDataStore::ds.jokerDamageTaken = JesterHealthGoalController::GOAL;
+    std::ofstream(folder / "saves") << "a file where the saves folder belongs";
+    StartSession(false);
+    Frames(1);
+    EXPECT_TRUE(Playing(K::JesterGameOver));
+    EXPECT_FALSE(MilestonesManager::HasPreviouslyDefeatedJester());
+}
+
 // The new game after the jester used to mark its fresh store with the final dialog (the routine
 // recorded it after the answer had replaced the store), and the reloaded scene briefly reinstalled
 // the beaten game from the save file.
