@@ -13,6 +13,13 @@ void ParticleSystemEventManager::Emit(int numParticles, const glm::vec3& positio
     for (int i = 0; i < numParticles; ++i) particleQueue.push_back(value);
 }
 
+void ParticleSystemEventManager::EmitShares(int numParticles, const glm::vec3& position, const BigDecimal& total) {
+    if (numParticles <= 0) return;
+    const BigDecimal share = total / BigDecimal(numParticles);
+    Emit(numParticles, position, share);
+    particleQueue.back() = total - share * BigDecimal(numParticles - 1);
+}
+
 void ParticleSystemEventManager::SetDeathEvent(std::function<void(const BigDecimal&)> callback, bool batch) {
     onParticleDeath = std::move(callback);
     doBatchCallbacks = batch;
@@ -40,4 +47,14 @@ void ParticleSystemEventManager::DeliverDeaths() {
         }
     }
     numSpawnedParticles = alive;
+}
+
+void ParticleSystemEventManager::DeliverAll() {
+    if (engine::ParticleSystem* system = particleSystem.Get()) system->Clear();
+    numSpawnedParticles = 0;
+    if (particleQueue.empty()) return;
+    BigDecimal sum = 0;
+    for (const BigDecimal& share : particleQueue) sum += share;
+    particleQueue.clear();
+    if (onParticleDeath) onParticleDeath(sum);
 }

@@ -31,10 +31,16 @@ public:
     std::int64_t numSpawnedParticles = 0;
 
     void Emit(int numParticles, const glm::vec3& position, const BigDecimal& value);
+    // Emits numParticles particles whose shares add up to total exactly: the last one carries what
+    // the rounded equal shares leave over.
+    void EmitShares(int numParticles, const glm::vec3& position, const BigDecimal& total);
     void SetDeathEvent(std::function<void(const BigDecimal&)> callback, bool batch);
 
     // The delivery step, run once a frame after the particle systems have moved on.
     void DeliverDeaths();
+    // Hands over every share still in flight at once and clears the particles that carried them,
+    // so nothing is lost when the app stops before they land.
+    void DeliverAll();
 
 protected:
     void LateUpdate() override { DeliverDeaths(); }

@@ -12,6 +12,7 @@
 #include "Source/CurrencyManager.h"
 #include "Source/core/AudioConfig.h"
 #include "Source/core/AudioManager.h"
+#include "Source/data/AutoSaveManager.h"
 #include "Source/localization/LocalizationHelper.h"
 #include "Source/ui/floatingtext/FloatingTextController.h"
 
@@ -44,7 +45,7 @@ void VfxManager::SpawnCoinBlastVfxWithPayout(const glm::vec3& spawnPos, const Bi
                                              bool includeFloatingText) {
     try {
         const int n = CoinParticleCount(amount);
-        CoinParticles().Emit(n, spawnPos, amount / BigDecimal(n));
+        CoinParticles().EmitShares(n, spawnPos, amount);
         if (includeFloatingText) {
             const std::string text =
                 LocalizationHelper::Exclamationize("+" + CurrencyManager::FormatCurrencyWithSprite(amount, CurrencyType::Coins));
@@ -68,11 +69,18 @@ void VfxManager::PayoutCoins(const glm::vec3& spawnPos, const BigDecimal& amount
     CurrencyManager::Get().AddCurrency(amount, CurrencyType::Coins);
 }
 
-void VfxManager::Awake() { instance = this; }
+void VfxManager::Awake() {
+    instance = this;
+    const engine::Ref<VfxManager> self(this);
+    exitSaveToken = AutoSaveManager::OnSavingForExit.Subscribe([self] {
+        if (VfxManager* live = self.Get(); live && live->coinParticles) live->coinParticles->DeliverAll();
+    });
+}
 
 void VfxManager::Start() { CoinParticles(); }
 
 void VfxManager::OnDestroy() {
+    AutoSaveManager::OnSavingForExit.Unsubscribe(exitSaveToken);
     if (instance == engine::Ref<VfxManager>(this)) instance.Reset();
 }
 

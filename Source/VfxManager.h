@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "Engine/core/Component.h"
+#include "Engine/core/Event.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Ref.h"
 #include "Source/ParticleSystemEventManager.h"
@@ -46,4 +47,5 @@ private:
 
     // The coin manager whose deaths credit the balance.
     engine::Ref<ParticleSystemEventManager> wiredCoinParticles;
+    engine::EventToken exitSaveToken{};
 };

@@ -24,6 +24,7 @@ void AutoSaveManager::Update()
 void AutoSaveManager::OnApplicationPause(bool paused)
 {
     if (!paused) return;
+    CreditInFlight();
     try {
         GlobalDataStore::Save(false, false, false, true);
     } catch (...) {
@@ -32,7 +33,20 @@ void AutoSaveManager::OnApplicationPause(bool paused)
     lastSaveTime = engine::Time::TimeSinceStart();
 }
 
-void AutoSaveManager::OnApplicationQuit() { SaveStep(false); }
+void AutoSaveManager::OnApplicationQuit()
+{
+    CreditInFlight();
+    SaveStep(false);
+}
+
+void AutoSaveManager::CreditInFlight()
+{
+    try {
+        OnSavingForExit.Invoke();
+    } catch (...) {
+        spdlog::error("Failure crediting before the exit save: {0}", engine::ExceptionText(std::current_exception()));
+    }
+}
 
 void AutoSaveManager::AutoSave() { SaveStep(false); }
 

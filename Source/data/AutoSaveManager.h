@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/core/Component.h"
+#include "Engine/core/Event.h"
 #include "Engine/core/Ref.h"
 
 // The game scene's autosave: loads the save when it is created, then saves every 30 s of scaled
@@ -11,6 +12,10 @@ public:
 
     // The component of the game scene, for callers that save through it; absent once destroyed.
     static engine::Ref<AutoSaveManager> instance;
+
+    // Raised just before the saves at pause and quit, so that amounts still on their way (coins in
+    // flight) are credited into the store that is written.
+    static inline engine::Event<> OnSavingForExit;
 
     // A synchronous save now (the settings screen's save-and-quit); the interval starts again.
     void AutoSave();
@@ -25,5 +30,6 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static void CreditInFlight();
     void SaveStep(bool writeAsync);
 };

@@ -9,7 +9,6 @@
 #include "Source/data/DataStoreGlobalUpgrades.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/jokers/JokerShopManager.h"
-#include "Source/jokers/JokerShopManager.h"
 #include "Source/quests/QuestManager.h"
 #include "Source/upgrades/Upgrades.h"
 
@@ -33,6 +32,7 @@ void GameManager::Tick(DataStore& dataStore)
         caption.translateSpring->Tick(deltaTime);
     }
     JokerShopManager::instance.Tick();
+    RuneManager::instance.Tick();
 }
 
 void GameManager::UpdateHands(DataStore& dataStore)

@@ -10,6 +10,7 @@
 #include "Engine/core/ParticleSystem.h"
 #include "Source/CurrencyManager.h"
 #include "Source/core/AudioManager.h"
+#include "Source/data/AutoSaveManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/lib/timers/TimerManager.h"
 #include "Source/localization/LocalizationHelper.h"
@@ -110,13 +111,24 @@ TEST_F(CoinBlastTest, PayoutArrivesWhenTheParticlesLandNotAtTheCall) {
 }
 
 TEST_F(CoinBlastTest, FractionalAmountsArriveWhole) {
-    for (const BigDecimal& amount : {BigDecimal(12.7), BigDecimal(0.3)}) {
+    // Shares of 100/3 among 33 particles are rounded; the last particle carries the rest.
+    for (const BigDecimal& amount : {BigDecimal(12.7), BigDecimal(0.3), BigDecimal(100) / BigDecimal(3)}) {
         GlobalDataStore::ds = DataStore();
         vfx->SpawnCoinBlastVfxWithPayout(glm::vec3(0.0f), amount, false);
         for (int i = 0; i < 6; ++i) app.RunFrame(FRAME);
-        const BigDecimal difference = BigDecimal::Abs(Coins() - amount);
-        EXPECT_LT(difference, BigDecimal(1e-40)) << amount.ToString() << " gave " << Coins().ToString();
+        EXPECT_EQ(Coins(), amount) << amount.ToString() << " gave " << Coins().ToString();
     }
+}
+
+TEST_F(CoinBlastTest, CoinsInFlightAreCreditedBeforeTheExitSave) {
+    vfx->SpawnCoinBlastVfxWithPayout(glm::vec3(0.0f), 1000, false);
+    app.RunFrame(FRAME);
+    ASSERT_LT(Coins(), BigDecimal(1000)) << "the coins must still be flying";
+    AutoSaveManager::OnSavingForExit.Invoke();
+    EXPECT_EQ(Coins(), BigDecimal(1000));
+    EXPECT_TRUE(vfx->coinParticles->particleQueue.empty());
+    for (int i = 0; i < 6; ++i) app.RunFrame(FRAME);
+    EXPECT_EQ(Coins(), BigDecimal(1000)) << "the cleared particles credit nothing twice";
 }
 
 TEST_F(CoinBlastTest, OneSummedCreditPerFrame) {
