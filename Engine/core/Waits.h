@@ -18,71 +18,53 @@ const Clock& CurrentClock();
 // Awaitable waits for routines and tasks. Each one parks the coroutine with the running application
 // and resumes it on the game thread; none ends within the frame in which it began.
 
-// Resumes in the next frame, after Update.
-struct WaitForNextFrame {
+// The awaiter steps every wait shares; Derived says where the routine is parked.
+template <typename Derived>
+struct ParkingWait {
     bool await_ready() const noexcept { return false; }
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> handle) const {
-        Park(MakeContinuationChecked(handle));
+        waits::Scheduler();  // throws before the frame is handed over when no application runs
+        static_cast<const Derived&>(*this).Park(MakeContinuation(handle));
     }
     void await_resume() const noexcept {}
+};
 
+// Resumes in the next frame, after Update.
+struct WaitForNextFrame : ParkingWait<WaitForNextFrame> {
 private:
-    template <typename Promise>
-    static Continuation MakeContinuationChecked(std::coroutine_handle<Promise> handle) {
-        waits::Scheduler();  // throws before the frame is handed over when no application runs
-        return MakeContinuation(handle);
-    }
     static void Park(Continuation resume);
-    friend struct WaitForSeconds;
-    friend struct WaitForSecondsRealtime;
-    friend struct WaitForFixedUpdate;
+    friend struct ParkingWait<WaitForNextFrame>;
 };
 
 // Resumes in the first later frame at which this many seconds of scaled time have passed; stands
 // still while the time scale is 0.
-struct WaitForSeconds {
+struct WaitForSeconds : ParkingWait<WaitForSeconds> {
     explicit WaitForSeconds(float seconds) : seconds(seconds) {}
-    bool await_ready() const noexcept { return false; }
-    template <typename Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        Park(WaitForNextFrame::MakeContinuationChecked(handle));
-    }
-    void await_resume() const noexcept {}
 
     float seconds;
 
 private:
     void Park(Continuation resume) const;
+    friend struct ParkingWait<WaitForSeconds>;
 };
 
 // Resumes in the first later frame at which this many seconds of unscaled time have passed.
-struct WaitForSecondsRealtime {
+struct WaitForSecondsRealtime : ParkingWait<WaitForSecondsRealtime> {
     explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
-    bool await_ready() const noexcept { return false; }
-    template <typename Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        Park(WaitForNextFrame::MakeContinuationChecked(handle));
-    }
-    void await_resume() const noexcept {}
 
     float seconds;
 
 private:
     void Park(Continuation resume) const;
+    friend struct ParkingWait<WaitForSecondsRealtime>;
 };
 
 // Resumes at the end of the next fixed-rate step, after every FixedUpdate of that step.
-struct WaitForFixedUpdate {
-    bool await_ready() const noexcept { return false; }
-    template <typename Promise>
-    void await_suspend(std::coroutine_handle<Promise> handle) const {
-        Park(WaitForNextFrame::MakeContinuationChecked(handle));
-    }
-    void await_resume() const noexcept {}
-
+struct WaitForFixedUpdate : ParkingWait<WaitForFixedUpdate> {
 private:
     static void Park(Continuation resume);
+    friend struct ParkingWait<WaitForFixedUpdate>;
 };
 
 }  // namespace engine

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Source/characters/BaseRuneBuff.h"
+#include "Source/characters/BaseRuneDebuff.h"
 
 // The magic debuff: each stack raises melee and ranged hits by the magic debuff's power.
-class ArcaneHexBuff : public BaseRuneBuff {
+class ArcaneHexBuff : public BaseRuneDebuff {
 public:
-    explicit ArcaneHexBuff(double startTime) : BaseRuneBuff(BuffType::ArcaneHex, startTime) {}
+    explicit ArcaneHexBuff(double startTime)
+        : BaseRuneDebuff(BuffType::ArcaneHex, startTime, DamageType::Melee, DamageType::Ranged)
+    {
+    }
 
-    float GetBonusPercent(DamageType damageType) const override;
-    float GetDuration() const override;
-    std::string GetTooltipDescription(const std::string& localizationKey, int numStacks) const override;
+protected:
+    int GetPowerPercent() const override;
+    float GetDurationSeconds() const override;
 };

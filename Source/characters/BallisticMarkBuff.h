@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Source/characters/BaseRuneBuff.h"
+#include "Source/characters/BaseRuneDebuff.h"
 
 // The ranged debuff: each stack raises melee and magic hits by the ranged debuff's power.
-class BallisticMarkBuff : public BaseRuneBuff {
+class BallisticMarkBuff : public BaseRuneDebuff {
 public:
-    explicit BallisticMarkBuff(double startTime) : BaseRuneBuff(BuffType::BallisticMark, startTime) {}
+    explicit BallisticMarkBuff(double startTime)
+        : BaseRuneDebuff(BuffType::BallisticMark, startTime, DamageType::Melee, DamageType::Magic)
+    {
+    }
 
-    float GetBonusPercent(DamageType damageType) const override;
-    float GetDuration() const override;
-    std::string GetTooltipDescription(const std::string& localizationKey, int numStacks) const override;
+protected:
+    int GetPowerPercent() const override;
+    float GetDurationSeconds() const override;
 };

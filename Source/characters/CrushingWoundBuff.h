@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Source/characters/BaseRuneBuff.h"
+#include "Source/characters/BaseRuneDebuff.h"
 
 // The melee debuff: each stack raises ranged and magic hits by the melee debuff's power.
-class CrushingWoundBuff : public BaseRuneBuff {
+class CrushingWoundBuff : public BaseRuneDebuff {
 public:
-    explicit CrushingWoundBuff(double startTime) : BaseRuneBuff(BuffType::CrushingWound, startTime) {}
+    explicit CrushingWoundBuff(double startTime)
+        : BaseRuneDebuff(BuffType::CrushingWound, startTime, DamageType::Ranged, DamageType::Magic)
+    {
+    }
 
-    float GetBonusPercent(DamageType damageType) const override;
-    float GetDuration() const override;
-    std::string GetTooltipDescription(const std::string& localizationKey, int numStacks) const override;
+protected:
+    int GetPowerPercent() const override;
+    float GetDurationSeconds() const override;
 };

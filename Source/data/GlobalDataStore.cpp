@@ -15,6 +15,7 @@
 #include "Engine/io/Files.h"
 #include "Engine/io/PersistentData.h"
 #include "Engine/io/PlayerPrefs.h"
+#include "Source/Card.h"
 #include "Source/CloudSaveLogic.h"
 #include "Source/data/Base64.h"
 #include "Source/data/Gzip.h"
@@ -175,10 +176,22 @@ void GlobalDataStore::WriteSaveFile(const std::filesystem::path& folder, std::sp
 
 engine::Task<void> GlobalDataStore::ResetAll(std::optional<DataStore> newStore)
 {
-    SetDataStore(newStore ? *newStore : DataStore());
-    // The reloaded scene's autosave loads the file, which still holds the old game ...
+    if (!newStore) newStore = NewGameStore();
+    SetDataStore(*newStore);
+    // The reloaded scene's autosave loads the save file before this reset resumes: the file must
+    // already hold the new game, or the old one is installed for the frames in between. Written
+    // through Save, this write takes the next sequence number, so an older write still on a worker
+    // skips itself rather than landing after it.
+    Save(false, false, false, false);
     co_await engine::Application::Current().GetSceneManager().ReloadActiveScene();
-    // ... so the new store is installed once more, and written.
-    SetDataStore(newStore ? std::move(*newStore) : DataStore());
+    SetDataStore(std::move(*newStore));
     Save(false, true, true, false);
+}
+
+DataStore GlobalDataStore::NewGameStore()
+{
+    DataStore fresh;
+    // A new store's deck follows the live store's ascension unlocks; the new game owns none.
+    for (const auto& hand : fresh.hands) hand->deck = Card::GetInitialDeck(&fresh.ascensionUpgrades);
+    return fresh;
 }

@@ -49,8 +49,11 @@ public:
     static void SetDataStore(DataStore dataStore);
     // Saves the live store; a failed synchronous write is thrown to the caller.
     static void Save(bool isManual, bool isCallSynchronize, bool checkAchievements, bool writeAsync);
-    // Replaces the game with newStore (a new default store when none), reloading the game scene.
+    // Replaces the game with newStore (a new game when none), reloading the game scene: the store is
+    // written to the save file before the reload, so the reloaded scene loads it and not the old game.
     static engine::Task<void> ResetAll(std::optional<DataStore> newStore);
+    // A new game's store, its deck built without the live store's ascension unlocks.
+    static DataStore NewGameStore();
 
     // The file write of a save numbered sequence: skips itself when a later save has been written.
     static void WriteSaveFile(const std::filesystem::path& folder, std::span<const std::uint8_t> bytes,

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "Source/Card.h"
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/localization/LocalizationHelper.h"
@@ -169,14 +168,7 @@ void CharacterDialogs::StartNewGameAfterJester()
     GlobalDataStore::ds.seenDialogs.insert(CharacterDialogKey::JesterGameOver);
     GlobalDataStore::Save(true, true, true, false);
 
-    DataStore fresh;
+    DataStore fresh = GlobalDataStore::NewGameStore();
     fresh.AscensionLevel = level + 1;
-    // A new store's deck follows the live store's ascension unlocks; the fresh game owns none.
-    for (const auto& hand : fresh.hands) hand->deck = Card::GetInitialDeck(&fresh.ascensionUpgrades);
-
-    // The reloaded scene loads the save file first: it must find the fresh game there, not bring
-    // the beaten one back until the reset installs the fresh store again.
-    GlobalDataStore::SetDataStore(fresh);
-    GlobalDataStore::Save(true, false, false, false);
     GlobalDataStore::ResetAll(std::move(fresh));
 }

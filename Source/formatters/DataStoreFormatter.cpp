@@ -66,13 +66,7 @@ void ReadField(MessagePackReader& reader, DataStore& ds, std::uint32_t index)
 {
     switch (index) {
     case 0: ds.primaryCurrencyAmount = BigDecimalFormatter::Deserialize(reader); break;
-    case 1:
-        ReadReferences(reader, ds.hands, DataStoreHandFormatter::Deserialize, "The hands");
-        if (ds.hands.empty()) {
-            reader.NoteRepair("The store held no hand; it was given a new one");
-            ds.hands = DataStore::GetDefaultHands();
-        }
-        break;
+    case 1: ReadReferences(reader, ds.hands, DataStoreHandFormatter::Deserialize, "The hands"); break;
     case 2: Mend(reader, DataStoreGlobalUpgradesFormatter::Deserialize(reader, "The global store"), ds.globalUpgrades, "The global store"); break;
     case 3: ds.elapsedGameTime = reader.ReadFiniteDouble(0, "The game clock"); break;
     case 4: {
@@ -176,5 +170,10 @@ DataStore DataStoreFormatter::Deserialize(MessagePackReader& reader)
     DataStore ds;
     const std::uint32_t count = reader.ReadArrayHeader();
     for (std::uint32_t i = 0; i < count; ++i) ReadField(reader, ds, i);
+    // A game in progress needs a hand to play; an ascension is saved without any until it ends.
+    if (ds.hands.empty() && !ds.isAscending) {
+        reader.NoteRepair("The store held no hand; it was given a new one");
+        ds.hands = DataStore::GetDefaultHands();
+    }
     return ds;
 }

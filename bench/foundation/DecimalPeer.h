@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -10,6 +9,8 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <gmpxx.h>
+
+#include "Source/lib/BigInteger.h"
 
 // The amount type's algorithms written plainly over a general-purpose big integer, so the integer
 // libraries behind the mantissa can be weighed on the same work: normalising after every result,
@@ -108,8 +109,8 @@ private:
     // value's mantissa scaled to reference's (lower) exponent.
     static Int Aligned(const DecimalPeer& value, const DecimalPeer& reference) {
         const auto gap = static_cast<unsigned>(value.exponent - reference.exponent);
-        if (gap < WORD_POWERS.size())
-            return Ops::TimesWord(value.mantissa, WORD_POWERS[gap]);
+        if (gap < BigInteger::SMALL_TEN_POWERS.size())
+            return Ops::TimesWord(value.mantissa, BigInteger::SMALL_TEN_POWERS[gap]);
         return value.mantissa * Ops::Power(gap);
     }
 
@@ -152,16 +153,6 @@ private:
             ++exponent;
         }
     }
-
-    static constexpr std::array<std::uint64_t, 20> WORD_POWERS = [] {
-        std::array<std::uint64_t, 20> powers{};
-        std::uint64_t power = 1;
-        for (auto& element : powers) {
-            element = power;
-            power *= 10;
-        }
-        return powers;
-    }();
 
     Int mantissa{0};
     int exponent = 0;

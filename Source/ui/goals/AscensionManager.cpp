@@ -91,6 +91,9 @@ void AscensionManager::FinishAscension() {
 
 void AscensionManager::OnEnable() {
     dataStoreChangedToken = GlobalDataStore::OnDataStoreChanged.Subscribe([this] { MaybeTriggerAscension(); });
+    // The game scene's autosave installs the saved store before this component is enabled, so a
+    // store saved mid-ascension has been installed already when the scene starts.
+    MaybeTriggerAscension();
 }
 
 void AscensionManager::OnDisable() { GlobalDataStore::OnDataStoreChanged.Unsubscribe(dataStoreChangedToken); }

@@ -1,5 +1,10 @@
 #include "Source/ui/goals/AscensionManager.h"
 
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "Engine/core/GameObject.h"
@@ -8,6 +13,7 @@
 #include "Source/CurrencyManager.h"
 #include "Source/HandsManager.h"
 #include "Source/RateUs.h"
+#include "Source/data/AutoSaveManager.h"
 #include "Source/ui/goals/AscendGoalController.h"
 #include "Source/ui/goals/JesterHealthGoalController.h"
 #include "Source/ui/goals/MainGoalControllerCoinHolder.h"
@@ -84,6 +90,49 @@ TEST_F(AscensionFlowTest, StartingTradesTheRunForChipsAndKeepsThePermanentState)
     const DataStore saved = SavedStore();
     EXPECT_TRUE(saved.isAscending) << "a restart mid-ascension comes back to it";
     EXPECT_EQ(saved.chipsEarnedFromAscension, BigDecimal(30));
+}
+
+// The reloaded scene's autosave loads the save file before the ascension's store is installed again:
+// the file must hold that store already, or the run just given up is back for the frames in between.
+TEST_F(AscensionFlowTest, TheReloadedSceneNeverBringsBackTheRunGivenUp) {
+    std::optional<bool> fileAscendingAtReload;
+    app.GetSceneManager().RegisterScene("SampleScene", [&](engine::Scene& scene) {
+        fileAscendingAtReload = SavedStore().isAscending;
+        scene.CreateObject("AutoSaveManager")->AddComponent<AutoSaveManager>();
+        engine::GameObject* screen = scene.CreateObject("AscensionScreen");
+        screen->SetActive(false);
+        scene.CreateObject("Ascension")->AddComponent<AscensionManager>()->ascensionScreen = screen;
+    });
+    std::vector<std::pair<bool, std::size_t>> installed;
+    GlobalDataStore::OnDataStoreChanged.Subscribe(
+        [&] { installed.emplace_back(GlobalDataStore::ds.isAscending, GlobalDataStore::ds.hands.size()); });
+
+    Ascend();
+    EXPECT_EQ(fileAscendingAtReload, true);
+    ASSERT_FALSE(installed.empty());
+    for (const auto& [ascending, hands] : installed) {
+        EXPECT_TRUE(ascending) << "the run given up was installed again";
+        EXPECT_EQ(hands, 0u);
+    }
+    EXPECT_TRUE(ScreenShown());
+    EXPECT_EQ(CurrencyManager::Get().GetValue(CurrencyType::PokerChips), BigDecimal(30));
+}
+
+TEST_F(AscensionFlowTest, AStartFromASaveMadeMidAscensionShowsTheScreen) {
+    DataStore saved;
+    saved.hands.clear();
+    saved.isAscending = true;
+    WriteSave(saved);
+    // As in the game scene, the autosave that installs the save comes before the manager.
+    app.GetSceneManager().RegisterScene("SampleScene", [](engine::Scene& scene) {
+        scene.CreateObject("AutoSaveManager")->AddComponent<AutoSaveManager>();
+        engine::GameObject* screen = scene.CreateObject("AscensionScreen");
+        screen->SetActive(false);
+        scene.CreateObject("Ascension")->AddComponent<AscensionManager>()->ascensionScreen = screen;
+    });
+    app.GetSceneManager().LoadScene("SampleScene");
+    EXPECT_TRUE(AscensionManager::IsAscending());
+    EXPECT_TRUE(ScreenShown());
 }
 
 TEST_F(AscensionFlowTest, ChipsBuyAscensionUpgradesOnlyWhileAscending) {

@@ -1,7 +1,12 @@
 #include "Source/data/AutoSaveManager.h"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Scene.h"
+#include "Source/Card.h"
 #include "tests/Source/data/SaveLifecycleFixture.h"
 
 namespace {
@@ -105,6 +110,53 @@ TEST_F(AutoSaveManagerTest, ResetReplacesTheGameWithANewStoreAndKeepsTheMileston
     ASSERT_TRUE(ascend.IsCompletedSuccessfully());
     EXPECT_EQ(GlobalDataStore::ds.AscensionLevel, 5);
     EXPECT_EQ(SavedStore().AscensionLevel, 5);
+}
+
+// The reloaded scene's autosave loads the save file before the reset installs its store again: the
+// file must already hold the new game, or the old one is back for the frames in between.
+TEST_F(AutoSaveManagerTest, TheReloadedSceneFindsTheNewGameInTheSaveFile)
+{
+    struct Case {
+        const char* name;
+        std::optional<DataStore> newStore;
+        std::int32_t wantLevel;
+    };
+    const Case cases[] = {{"settings reset", std::nullopt, 0}, {"given store", StoreAt(5, 0), 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataStore old = StoreAt(4, 300);
+        old.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockSuitBatons, 1);
+        WriteSave(old);
+        GlobalDataStore::lastWrittenSequence = -1;
+        LoadGameScene();
+        ASSERT_EQ(GlobalDataStore::ds.AscensionLevel, 4);
+        std::optional<std::int32_t> fileLevelAtReload;
+        app.GetSceneManager().RegisterScene("SampleScene", [&](engine::Scene& scene) {
+            fileLevelAtReload = SavedStore().AscensionLevel;
+            scene.CreateObject("AutoSaveManager")->AddComponent<AutoSaveManager>();
+        });
+        std::vector<std::int32_t> installed;
+        const engine::EventToken token =
+            GlobalDataStore::OnDataStoreChanged.Subscribe([&] { installed.push_back(GlobalDataStore::ds.AscensionLevel); });
+        // A write of the old game still on a worker must not land after the new game's write.
+        GlobalDataStore::Save(false, false, false, true);
+
+        engine::Task<void> reset = GlobalDataStore::ResetAll(c.newStore);
+        Frames(2);
+        app.GetWorkers().Drain();
+        ASSERT_TRUE(reset.IsCompletedSuccessfully());
+        EXPECT_EQ(fileLevelAtReload, c.wantLevel);
+        ASSERT_FALSE(installed.empty());
+        for (std::int32_t level : installed) EXPECT_EQ(level, c.wantLevel) << "the old game was installed again";
+        EXPECT_EQ(GlobalDataStore::ds.AscensionLevel, c.wantLevel);
+        EXPECT_EQ(SavedStore().AscensionLevel, c.wantLevel);
+        ASSERT_EQ(GlobalDataStore::ds.hands.size(), 1u);
+        EXPECT_TRUE(GlobalDataStore::ds.hands[0]->deck == Card::DEFAULT_DECK()) << "the old game's unlocks stay behind";
+        GlobalDataStore::OnDataStoreChanged.Unsubscribe(token);
+        app.GetSceneManager().RegisterScene("SampleScene", [](engine::Scene& scene) {
+            scene.CreateObject("AutoSaveManager")->AddComponent<AutoSaveManager>();
+        });
+    }
 }
 
 }  // namespace

@@ -142,6 +142,24 @@ TEST(SaveRoundTrip, NewStoreComesBackUnchanged)
     ExpectSameStore(original, *read.store);
 }
 
+TEST(SaveRoundTrip, OnlyAStoreMidAscensionKeepsHavingNoHand)
+{
+    DataStore store;
+    store.hands.clear();
+    store.isAscending = true;
+    const SaveReadResult ascending = SaveSerializer::Deserialize(SaveSerializer::Serialize(store));
+    ASSERT_TRUE(ascending.IsReadable()) << ascending.error;
+    EXPECT_TRUE(ascending.store->hands.empty()) << "nothing flips until the ascension ends";
+    EXPECT_EQ(ascending.repairCount, 0u);
+
+    store.isAscending = false;
+    const SaveReadResult playing = SaveSerializer::Deserialize(SaveSerializer::Serialize(store));
+    ASSERT_TRUE(playing.IsReadable()) << playing.error;
+    ASSERT_EQ(playing.store->hands.size(), 1u) << "a game without a hand could never be played";
+    EXPECT_EQ(playing.store->hands[0]->GetUpgradeLevel(UpgradeKey::NumCardsInHand), 1);
+    EXPECT_EQ(playing.repairCount, 1u);
+}
+
 TEST(SaveRoundTrip, RuntimeFieldsStartAfresh)
 {
     DataStore original = SaveFixtures::BuildFullStore();
