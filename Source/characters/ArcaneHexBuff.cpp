@@ -2,7 +2,10 @@
 
 #include "Source/characters/JokerCharacterManager.h"
 
-int ArcaneHexBuff::GetPowerPercent() const { return JokerCharacterManager::GetCurrentRuneMagicDebuffPowerPercent(); }
+int ArcaneHexBuff::GetPowerPercent() const
+{
+    return JokerCharacterManager::GetCurrentRuneMagicDebuffPowerPercent();
+}
 
 float ArcaneHexBuff::GetDurationSeconds() const
 {

@@ -2,7 +2,10 @@
 
 #include "Source/characters/JokerCharacterManager.h"
 
-int BallisticMarkBuff::GetPowerPercent() const { return JokerCharacterManager::GetCurrentRuneRangedDebuffPowerPercent(); }
+int BallisticMarkBuff::GetPowerPercent() const
+{
+    return JokerCharacterManager::GetCurrentRuneRangedDebuffPowerPercent();
+}
 
 float BallisticMarkBuff::GetDurationSeconds() const
 {

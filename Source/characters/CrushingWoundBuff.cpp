@@ -2,7 +2,10 @@
 
 #include "Source/characters/JokerCharacterManager.h"
 
-int CrushingWoundBuff::GetPowerPercent() const { return JokerCharacterManager::GetCurrentRuneMeleeDebuffPowerPercent(); }
+int CrushingWoundBuff::GetPowerPercent() const
+{
+    return JokerCharacterManager::GetCurrentRuneMeleeDebuffPowerPercent();
+}
 
 float CrushingWoundBuff::GetDurationSeconds() const
 {

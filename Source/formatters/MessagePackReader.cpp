@@ -96,39 +96,26 @@ bool MessagePackReader::TryReadNil()
     return true;
 }
 
-std::uint32_t MessagePackReader::ReadArrayHeader()
-{
-    const std::uint8_t code = ReadByte();
-    std::uint32_t count = 0;
-    if (IsFixArray(code))
-        count = code & 0x0f;
-    else if (code == 0xdc)
-        count = static_cast<std::uint32_t>(ReadBigEndian(2));
-    else if (code == 0xdd)
-        count = static_cast<std::uint32_t>(ReadBigEndian(4));
-    else {
-        --position;
-        Fail(std::string("Expected an array but found ") + KindName(code));
-    }
-    Reserve(count, 1);
-    return count;
-}
+std::uint32_t MessagePackReader::ReadArrayHeader() { return ReadCollectionHeader(false); }
 
-std::uint32_t MessagePackReader::ReadMapHeader()
+std::uint32_t MessagePackReader::ReadMapHeader() { return ReadCollectionHeader(true); }
+
+std::uint32_t MessagePackReader::ReadCollectionHeader(bool isMap)
 {
     const std::uint8_t code = ReadByte();
+    const std::uint8_t code16 = isMap ? 0xde : 0xdc;
     std::uint32_t count = 0;
-    if (IsFixMap(code))
+    if (isMap ? IsFixMap(code) : IsFixArray(code))
         count = code & 0x0f;
-    else if (code == 0xde)
+    else if (code == code16)
         count = static_cast<std::uint32_t>(ReadBigEndian(2));
-    else if (code == 0xdf)
+    else if (code == code16 + 1)
         count = static_cast<std::uint32_t>(ReadBigEndian(4));
     else {
         --position;
-        Fail(std::string("Expected a map but found ") + KindName(code));
+        Fail(std::string(isMap ? "Expected a map" : "Expected an array") + " but found " + KindName(code));
     }
-    Reserve(count, 2);
+    Reserve(count, isMap ? 2 : 1);
     return count;
 }
 
@@ -167,39 +154,28 @@ std::int32_t MessagePackReader::ReadInt32()
     return static_cast<std::int32_t>(value);
 }
 
-double MessagePackReader::ReadDouble()
+template <typename Number>
+Number MessagePackReader::ReadNumber()
 {
     const std::uint8_t code = PeekByte();
     if (code == 0xca) {
         ++position;
-        return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(ReadBigEndian(4))));
+        return static_cast<Number>(std::bit_cast<float>(static_cast<std::uint32_t>(ReadBigEndian(4))));
     }
     if (code == 0xcb) {
         ++position;
-        return std::bit_cast<double>(ReadBigEndian(8));
+        return static_cast<Number>(std::bit_cast<double>(ReadBigEndian(8)));
     }
     if (!IsIntegerCode(code)) Fail(std::string("Expected a number but found ") + KindName(code));
     ++position;
-    if (code == 0xcf) return static_cast<double>(ReadBigEndian(8));
-    return static_cast<double>(ReadInt64(code));
+    // Converted straight from the integer: through a double first, a float could round twice.
+    if (code == 0xcf) return static_cast<Number>(ReadBigEndian(8));
+    return static_cast<Number>(ReadInt64(code));
 }
 
-float MessagePackReader::ReadFloat()
-{
-    const std::uint8_t code = PeekByte();
-    if (code == 0xca) {
-        ++position;
-        return std::bit_cast<float>(static_cast<std::uint32_t>(ReadBigEndian(4)));
-    }
-    if (code == 0xcb) {
-        ++position;
-        return static_cast<float>(std::bit_cast<double>(ReadBigEndian(8)));
-    }
-    if (!IsIntegerCode(code)) Fail(std::string("Expected a number but found ") + KindName(code));
-    ++position;
-    if (code == 0xcf) return static_cast<float>(ReadBigEndian(8));
-    return static_cast<float>(ReadInt64(code));
-}
+double MessagePackReader::ReadDouble() { return ReadNumber<double>(); }
+
+float MessagePackReader::ReadFloat() { return ReadNumber<float>(); }
 
 double MessagePackReader::ReadFiniteDouble(double fallback, const char* field)
 {

@@ -63,6 +63,11 @@ private:
     std::span<const std::uint8_t> ReadSpan(std::size_t size);
     // Reads any integer form as a 64-bit value; unsigned values above the int64 range fail.
     std::int64_t ReadInt64(std::uint8_t code);
+    // An array or map header in any of its forms, its count checked by Reserve.
+    std::uint32_t ReadCollectionHeader(bool isMap);
+    // Any integer or float form, converted once to Number.
+    template <typename Number>
+    Number ReadNumber();
     // Checks an announced element count against the remaining bytes and the element budget.
     void Reserve(std::uint64_t elements, std::uint64_t minBytesEach);
     static const char* KindName(std::uint8_t code);

@@ -1,15 +1,13 @@
 #include "Engine/localization/Localization.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "Engine/localization/LocalizedString.h"
+#include "tests/Engine/localization/StringTableFolder.h"
 
 namespace {
 
@@ -17,33 +15,8 @@ using engine::LocalizationArgs;
 using engine::Localization;
 using engine::LocalizedString;
 
-// A throw-away assets folder holding string tables written by the test.
-class LocalizationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("localization-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        Localization::SetAssetsRoot(root);
-        Localization::ClearSelectedLocale();
-    }
-
-    void TearDown() override {
-        Localization::ClearSelectedLocale();
-        Localization::SetAssetsRoot({});
-        std::filesystem::remove_all(root);
-    }
-
-    void Write(const std::string& table, const std::string& locale, const std::string& file, const std::string& text) {
-        const auto folder = root / "Localization" / table / locale;
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / file, std::ios::binary) << text;
-        Localization::ReloadTables();
-    }
-
-    std::filesystem::path root;
-};
+// String tables written by the test into a throw-away assets folder.
+class LocalizationTest : public ::testing::Test, protected StringTableFolder {};
 
 TEST_F(LocalizationTest, MergesEveryFragmentOfALocaleFolder) {
     Write("Main", "en", "cards.json", R"({"SUIT_CLUBS": "Clubs"})");
@@ -112,7 +85,7 @@ TEST_F(LocalizationTest, ListsTheLocaleFoldersOfTheMainTable) {
 }
 
 TEST_F(LocalizationTest, AssetsRootComesFromTheSetterThenTheEnvironmentThenTheBuild) {
-    EXPECT_EQ(Localization::GetAssetsRoot(), root);
+    EXPECT_EQ(Localization::GetAssetsRoot(), Root());
 
     Localization::SetAssetsRoot({});
     ::setenv("GAME_ASSETS_DIR", "/somewhere/else", 1);

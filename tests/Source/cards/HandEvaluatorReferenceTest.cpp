@@ -136,7 +136,10 @@ struct Reference {
         return std::nullopt;
     }
 
-    std::optional<Cards> MultiPair(int a, int b) const
+    // The first pick that finds cards, over two distinct values (highest first) holding at least a
+    // and at least b cards.
+    template <typename Pick>
+    std::optional<Cards> ScanValuePairs(int a, int b, Pick pick) const
     {
         for (int v1 = 12; v1 >= 0; --v1) {
             if (!byValue.count(v1) || byValue.at(v1).Size() < a)
@@ -144,28 +147,31 @@ struct Reference {
             for (int v2 = 12; v2 >= 0; --v2) {
                 if (v2 == v1 || !byValue.count(v2) || byValue.at(v2).Size() < b)
                     continue;
-                const RefSet both = Union(byValue.at(v1).items, byValue.at(v2).items);
-                if (both.Size() >= a + b)
-                    return both.First(a + b);
+                if (auto found = pick(byValue.at(v1), byValue.at(v2)))
+                    return found;
             }
         }
         return std::nullopt;
     }
 
+    std::optional<Cards> MultiPair(int a, int b) const
+    {
+        return ScanValuePairs(a, b, [&](const RefSet& first, const RefSet& second) -> std::optional<Cards> {
+            const RefSet both = Union(first.items, second.items);
+            if (both.Size() >= a + b)
+                return both.First(a + b);
+            return std::nullopt;
+        });
+    }
+
     std::optional<Cards> TwoGroups(int a, int b) const
     {
-        for (int v1 = 12; v1 >= 0; --v1) {
-            if (!byValue.count(v1) || byValue.at(v1).Size() < a)
-                continue;
-            for (int v2 = 12; v2 >= 0; --v2) {
-                if (v2 == v1 || !byValue.count(v2) || byValue.at(v2).Size() < b)
-                    continue;
-                const RefSet both = Union(byValue.at(v1).First(a), byValue.at(v2).First(b));
-                if (both.Size() == a + b)
-                    return both.items;
-            }
-        }
-        return std::nullopt;
+        return ScanValuePairs(a, b, [&](const RefSet& first, const RefSet& second) -> std::optional<Cards> {
+            const RefSet both = Union(first.First(a), second.First(b));
+            if (both.Size() == a + b)
+                return both.items;
+            return std::nullopt;
+        });
     }
 
     std::optional<Cards> ThreePairs() const

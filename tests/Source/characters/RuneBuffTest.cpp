@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Source/characters/ArcaneHexBuff.h"
+#include "Source/characters/BallisticMarkBuff.h"
+#include "Source/characters/CrushingWoundBuff.h"
 #include "Source/characters/CycloneEmpowermentBuff.h"
 #include "Source/characters/IncendiaryBurnBuff.h"
 #include "Source/game/GameTimeManager.h"
@@ -116,6 +119,37 @@ TEST_F(RuneBuffs, TooltipsDescribeTheStacksWithCurrentLevels)
     const CycloneEmpowermentBuff cyclone(0.0);
     EXPECT_EQ(cyclone.GetTooltipDescription("BUFF_CYCLONE_EMPOWERMENT_DESCRIPTION", 1),
               "Cyclone Empowerment: melee hits deal 100 times the damage for 10 s.");
+}
+
+TEST_F(RuneBuffs, EachDebuffReadsItsOwnRuneAndRaisesTheOtherTwoTypes)
+{
+    // Different levels per rune, so a debuff reading another rune's values shows.
+    SetRuneLevel(UpgradeKey::RuneMeleeDebuffPower, 0);
+    SetRuneLevel(UpgradeKey::RuneRangedDebuffPower, 1);
+    SetRuneLevel(UpgradeKey::RuneMagicDebuffPower, 2);
+    SetRuneLevel(UpgradeKey::RuneMeleeDebuffDuration, 2);
+    SetRuneLevel(UpgradeKey::RuneRangedDebuffDuration, 0);
+    SetRuneLevel(UpgradeKey::RuneMagicDebuffDuration, 1);
+    struct Case {
+        std::shared_ptr<IBuff> debuff;
+        DamageType ownType;
+        float power, duration;
+        std::string key, tooltip;
+    };
+    const Case cases[] = {
+        {std::make_shared<CrushingWoundBuff>(0.0), DamageType::Melee, 5, 6, "BUFF_CRUSHING_WOUND_DESCRIPTION",
+         "Crushing Wound: ranged and magic hits deal 15% more damage."},
+        {std::make_shared<BallisticMarkBuff>(0.0), DamageType::Ranged, 10, 2, "BUFF_BALLISTIC_MARK_DESCRIPTION",
+         "Ballistic Mark: melee and magic hits deal 30% more damage."},
+        {std::make_shared<ArcaneHexBuff>(0.0), DamageType::Magic, 15, 4, "BUFF_ARCANE_HEX_DESCRIPTION",
+         "Arcane Hex: melee and ranged hits deal 45% more damage."},
+    };
+    for (const auto& c : cases) {
+        for (const DamageType type : {DamageType::Melee, DamageType::Ranged, DamageType::Magic})
+            EXPECT_FLOAT_EQ(c.debuff->GetBonusPercent(type), type == c.ownType ? 0 : c.power) << c.key;
+        EXPECT_FLOAT_EQ(c.debuff->GetDuration(), c.duration) << c.key;
+        EXPECT_EQ(c.debuff->GetTooltipDescription(c.key, 3), c.tooltip);
+    }
 }
 
 TEST_F(RuneBuffs, TheBuffRowShowsOneIconPerKindWithTheNewestStacksTimeLeft)

@@ -12,10 +12,12 @@
 #include "Engine/core/Application.h"
 #include "Engine/core/LogCapture.h"
 #include "Engine/io/PersistentData.h"
+#include "Engine/io/TemporaryFolder.h"
 #include "Engine/platform/CloudSaveService.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/data/Milestones.h"
 #include "Source/formatters/SaveSerializer.h"
+#include "tests/Source/support/NewProcess.h"
 
 // A running application on a fresh data folder, with the store, the milestone and the cloud
 // service as a new process has them.
@@ -23,31 +25,14 @@ class SaveLifecycleFixture : public ::testing::Test {
 protected:
     SaveLifecycleFixture()
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("save-lifecycle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
         engine::PersistentData::SetPath(folder);
-        ResetProcessState();
+        ResetToNewProcess();
     }
 
     ~SaveLifecycleFixture() override
     {
         app.GetWorkers().Drain();
-        ResetProcessState();
-        std::filesystem::remove_all(folder);
-    }
-
-    static void ResetProcessState()
-    {
-        GlobalDataStore::ds = DataStore();
-        GlobalDataStore::hasLoaded = false;
-        GlobalDataStore::saveCounter = 0;
-        GlobalDataStore::lastWrittenSequence = -1;
-        GlobalDataStore::isWebPlayer = false;
-        GlobalDataStore::OnDataStoreChanged.Clear();
-        MilestonesManager::defeatJesterHandled = false;
-        MilestonesManager::hasDefeatedJesterCached.reset();
-        engine::CloudSaveService::Get().Reset();
+        ResetToNewProcess();
     }
 
     std::filesystem::path SavesFolder() const { return folder / "saves"; }
@@ -89,7 +74,8 @@ protected:
         for (int i = 0; i < count; ++i) app.RunFrame(delta);
     }
 
-    std::filesystem::path folder;
+    engine::TemporaryFolder tempFolder{"save-lifecycle"};
+    const std::filesystem::path folder = tempFolder.Path();
     engine::Application app;
     engine::LogCapture log;
 };

@@ -15,6 +15,7 @@
 #include "Engine/core/Random.h"
 #include "Engine/core/Scene.h"
 #include "Engine/io/PersistentData.h"
+#include "Engine/io/TemporaryFolder.h"
 #include "Engine/platform/CloudSaveService.h"
 #include "Source/CurrencyManager.h"
 #include "Source/characters/JokerCharacterManager.h"
@@ -28,6 +29,7 @@
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "Source/ui/goals/JesterHealthGoalController.h"
 #include "Source/ui/widgets/MButton.h"
+#include "tests/Source/support/NewProcess.h"
 
 // The game scene as far as dialogs and goals need it, registered as "SampleScene" and loaded by
 // each session, on a fresh data folder. Sessions are processes: each makes its own application,
@@ -38,10 +40,7 @@ protected:
     static constexpr const char* SCENE = "SampleScene";
 
     GameSceneFixture()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("jester-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
-        std::filesystem::remove_all(folder);
         engine::PersistentData::SetPath(folder);
         ResetProcess();
     }
@@ -49,23 +48,13 @@ protected:
     {
         app.reset();
         ResetProcess();
-        std::filesystem::remove_all(folder);
     }
 
     // What a new process starts with.
     static void ResetProcess()
     {
-        GlobalDataStore::ds = DataStore();
-        GlobalDataStore::hasLoaded = false;
-        GlobalDataStore::saveCounter = 0;
-        GlobalDataStore::lastWrittenSequence = -1;
-        GlobalDataStore::OnDataStoreChanged.Clear();
-        MilestonesManager::defeatJesterHandled = false;
-        MilestonesManager::hasDefeatedJesterCached.reset();
-        GameTimeManager::slowTimeStack.clear();
-        GameTimeManager::targetTimeScale = 1;
+        ResetToNewProcess();
         JokerCharacterManager::biggestDamageDealt = 0;
-        engine::CloudSaveService::Get().Reset();
         engine::Input::Reset();
         engine::Random::Seed(3);
     }
@@ -152,7 +141,8 @@ protected:
 
     static bool Seen(CharacterDialogKey key) { return GlobalDataStore::ds.seenDialogs.count(key) > 0; }
 
-    std::filesystem::path folder;
+    engine::TemporaryFolder tempFolder{"jester-scene"};
+    const std::filesystem::path folder = tempFolder.Path();
     std::unique_ptr<engine::Application> app;
     engine::LogCapture log;
 };

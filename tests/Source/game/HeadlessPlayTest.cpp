@@ -10,7 +10,7 @@
 #include "Engine/core/Random.h"
 #include "Engine/core/Scene.h"
 #include "Engine/io/PersistentData.h"
-#include "Engine/platform/CloudSaveService.h"
+#include "Engine/io/TemporaryFolder.h"
 #include "Source/CurrencyManager.h"
 #include "Source/EvaluationResult.h"
 #include "Source/VfxManager.h"
@@ -20,6 +20,7 @@
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/game/GameTimeManager.h"
 #include "Source/game/HandRowList.h"
+#include "tests/Source/support/NewProcess.h"
 
 namespace {
 
@@ -28,29 +29,15 @@ namespace {
 class HeadlessPlayTest : public ::testing::Test {
 protected:
     HeadlessPlayTest()
-        : folder(std::filesystem::temp_directory_path() /
-                 ("headless-play-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
-        std::filesystem::remove_all(folder);
         engine::PersistentData::SetPath(folder);
         ResetProcess();
     }
-    ~HeadlessPlayTest() override
-    {
-        ResetProcess();
-        std::filesystem::remove_all(folder);
-    }
+    ~HeadlessPlayTest() override { ResetProcess(); }
 
     static void ResetProcess()
     {
-        GlobalDataStore::ds = DataStore();
-        GlobalDataStore::hasLoaded = false;
-        GlobalDataStore::saveCounter = 0;
-        GlobalDataStore::lastWrittenSequence = -1;
-        GlobalDataStore::OnDataStoreChanged.Clear();
-        GameTimeManager::slowTimeStack.clear();
-        GameTimeManager::targetTimeScale = 1;
-        engine::CloudSaveService::Get().Reset();
+        ResetToNewProcess();
         CurrencyManager::Get().ForceCurrencyUpdate();
     }
 
@@ -98,7 +85,8 @@ protected:
         return flips;
     }
 
-    std::filesystem::path folder;
+    engine::TemporaryFolder tempFolder{"headless-play"};
+    const std::filesystem::path folder = tempFolder.Path();
 };
 
 TEST_F(HeadlessPlayTest, TappedGameEarnsSavesAndResumesAfterARestart)

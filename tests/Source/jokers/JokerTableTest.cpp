@@ -1,6 +1,5 @@
 #include "Source/jokers/Jokers.h"
 
-#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -8,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/io/TemporaryFolder.h"
 #include "Engine/localization/Localization.h"
 #include "Source/jokers/implementations/PredicateMultiplierJoker.h"
+#include "tests/Engine/localization/StringTableFolder.h"
 #include "tests/Source/jokers/JokerTestSupport.h"
 
 namespace {
@@ -82,20 +81,8 @@ const Row ROWS[] = {
     {JT::CopyHighestCard, GT::CopyHighestCard, R::Legendary, "JOKER_NAME_COPY_HIGHEST_CARD"},
 };
 
-// Points the string table at an empty folder, where every key resolves to itself.
-class JokerTableKeys : public JokerTest {
-protected:
-    engine::TemporaryFolder folder{"joker-table-keys"};
-
-    void SetUp() override
-    {
-        JokerTest::SetUp();
-        const auto& root = folder.Path();
-        std::filesystem::create_directories(root / "Localization" / "Main" / "en");
-        engine::Localization::SetAssetsRoot(root);
-    }
-    void TearDown() override { engine::Localization::SetAssetsRoot({}); }
-};
+// Points the string tables at an empty folder, where every key resolves to itself.
+class JokerTableKeys : public JokerTest, protected StringTableFolder {};
 
 TEST_F(JokerTableKeys, HoldsEveryJokerInItsFixedOrderWithItsFamilyRarityAndName)
 {

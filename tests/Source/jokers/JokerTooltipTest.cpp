@@ -1,12 +1,10 @@
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "Engine/io/TemporaryFolder.h"
 #include "Engine/localization/Localization.h"
 #include "Source/jokers/implementations/IncrementalBonusJoker.h"
+#include "tests/Engine/localization/StringTableFolder.h"
 #include "tests/Source/jokers/JokerTestSupport.h"
 
 namespace {
@@ -14,16 +12,12 @@ namespace {
 using JT = JokerType;
 
 // A string table whose tooltips show their arguments bare, so a test reads exactly what was passed.
-class JokerTooltipTest : public JokerTest {
+class JokerTooltipTest : public JokerTest, protected StringTableFolder {
 protected:
-    engine::TemporaryFolder folder{"joker-tooltip-test"};
-
     void SetUp() override
     {
         JokerTest::SetUp();
-        const auto& root = folder.Path();
-        std::filesystem::create_directories(root / "Localization" / "Main" / "en");
-        std::ofstream(root / "Localization" / "Main" / "en" / "test.json") << R"({
+        Write("Main", "en", "test.json", R"({
             "JOKER_TOOLTIP_COMMUNITY_CARD": "card={card}",
             "JOKER_TOOLTIP_COPY_HIGHEST_CARD": "copiedCard={copiedCard};rarity={rarity}",
             "JOKER_TOOLTIP_INCREMENTAL_HAND_TYPE": "{hand_type};{currentBonus};{multiplier};{incrementAmount};{maxStacks}",
@@ -36,14 +30,8 @@ protected:
             "VALUE_ACE": "Ace",
             "VALUE_KING": "King",
             "HANDTYPE_PAIR": "Pair"
-        })";
-        engine::Localization::SetAssetsRoot(root);
+        })");
         engine::Localization::SetSelectedLocale("en");
-    }
-    void TearDown() override
-    {
-        engine::Localization::ClearSelectedLocale();
-        engine::Localization::SetAssetsRoot({});
     }
 
     static std::string Tooltip(JT jokerType, const std::optional<IDataStoreJokerStoredData>& data)

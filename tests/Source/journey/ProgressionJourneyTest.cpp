@@ -13,7 +13,6 @@
 #include "Engine/core/Scene.h"
 #include "Engine/io/PersistentData.h"
 #include "Engine/io/TemporaryFolder.h"
-#include "Engine/platform/CloudSaveService.h"
 #include "Source/CurrencyManager.h"
 #include "Source/ExpeditionManager.h"
 #include "Source/HandsManager.h"
@@ -21,13 +20,13 @@
 #include "Source/characters/RuneManager.h"
 #include "Source/data/AutoSaveManager.h"
 #include "Source/data/GlobalDataStore.h"
-#include "Source/data/Milestones.h"
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/game/GameTimeManager.h"
 #include "Source/game/HandRowList.h"
 #include "Source/quests/Quest.h"
 #include "Source/quests/QuestManager.h"
 #include "Source/ui/goals/AscensionManager.h"
+#include "tests/Source/support/NewProcess.h"
 
 namespace {
 
@@ -71,16 +70,7 @@ protected:
     // What a new process starts with: nothing in memory, the save file on disk.
     static void ResetProcess()
     {
-        GlobalDataStore::ds = DataStore();
-        GlobalDataStore::hasLoaded = false;
-        GlobalDataStore::saveCounter = 0;
-        GlobalDataStore::lastWrittenSequence = -1;
-        GlobalDataStore::OnDataStoreChanged.Clear();
-        MilestonesManager::defeatJesterHandled = false;
-        MilestonesManager::hasDefeatedJesterCached.reset();
-        GameTimeManager::slowTimeStack.clear();
-        GameTimeManager::targetTimeScale = 1;
-        engine::CloudSaveService::Get().Reset();
+        ResetToNewProcess();
         CurrencyManager::Get().ForceCurrencyUpdate();
     }
 

@@ -1,14 +1,12 @@
 #include "Source/localization/LocalizationHelper.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "Engine/localization/Localization.h"
+#include "tests/Engine/localization/StringTableFolder.h"
 
 namespace {
 
@@ -73,33 +71,12 @@ TEST_F(LocalizationHelperTest, StringObjectsKeepTheirArgumentObjectWhole) {
     EXPECT_EQ(*withArgs.GetArguments(), std::vector<engine::LocalizationArgs>{args});
 }
 
-class LocalizationHelperTableTest : public LocalizationHelperTest {
+class LocalizationHelperTableTest : public LocalizationHelperTest, protected StringTableFolder {
 protected:
     void SetUp() override {
-        // ctest runs every test in a process of its own, in parallel and beside other build trees:
-        // a folder per process and test keeps one test's clean-up from deleting another's tables.
-        root = std::filesystem::temp_directory_path() /
-               ("localization-helper-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        Write("en", R"({"GREETING": "{count} stacks of {name}"})");
-        Write("de", R"({"GREETING": "{count} Stapel {name}"})");
-        Localization::SetAssetsRoot(root);
+        Write("Main", "en", "test.json", R"({"GREETING": "{count} stacks of {name}"})");
+        Write("Main", "de", "test.json", R"({"GREETING": "{count} Stapel {name}"})");
     }
-
-    void TearDown() override {
-        LocalizationHelperTest::TearDown();
-        Localization::SetAssetsRoot({});
-        std::filesystem::remove_all(root);
-    }
-
-    void Write(const std::string& locale, const std::string& text) {
-        const auto folder = root / "Localization" / "Main" / locale;
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "test.json") << text;
-    }
-
-    std::filesystem::path root;
 };
 
 TEST_F(LocalizationHelperTableTest, GetLocalizedStringFillsTheNamedMembers) {

@@ -1,49 +1,26 @@
 #include "Source/localization/StaticTextLocalizer.h"
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "Engine/core/Application.h"
 #include "Engine/localization/Localization.h"
 #include "Engine/ui/TextLabel.h"
+#include "tests/Engine/localization/StringTableFolder.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Localization;
 
-class StaticTextLocalizerTest : public ::testing::Test {
+class StaticTextLocalizerTest : public ::testing::Test, protected StringTableFolder {
 protected:
     void SetUp() override {
-        // ctest runs every test in a process of its own, in parallel and beside other build trees:
-        // a folder per process and test keeps one test's clean-up from deleting another's tables.
-        root = std::filesystem::temp_directory_path() /
-               ("static-text-localizer-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
-        Write("en", R"({"TITLE": "Settings"})");
-        Write("fr", R"({"TITLE": "Paramètres"})");
-        Localization::SetAssetsRoot(root);
+        Write("Main", "en", "test.json", R"({"TITLE": "Settings"})");
+        Write("Main", "fr", "test.json", R"({"TITLE": "Paramètres"})");
         Localization::SetSelectedLocale("en");
     }
-
-    void TearDown() override {
-        Localization::ClearSelectedLocale();
-        Localization::SetAssetsRoot({});
-        std::filesystem::remove_all(root);
-    }
-
-    void Write(const std::string& locale, const std::string& text) {
-        const auto folder = root / "Localization" / "Main" / locale;
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / "test.json") << text;
-    }
-
-    std::filesystem::path root;
 };
 
 TEST_F(StaticTextLocalizerTest, SetsItsLabelAtCreationAndFollowsTheLocale) {
