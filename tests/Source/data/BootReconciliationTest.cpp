@@ -29,12 +29,18 @@ protected:
         scenes.RegisterScene("SampleScene", [](engine::Scene& scene) {
             scene.CreateObject("AutoSaveManager")->AddComponent<AutoSaveManager>();
         });
-        scenes.OnSceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
+        loadedToken = scenes.OnSceneLoaded.Subscribe([this](engine::Scene& scene, engine::LoadSceneMode) {
             if (scene.GetName() == "SampleScene") ++gameSceneLoads;
         });
-        scenes.OnSceneUnloaded.Subscribe([this](engine::Scene& scene) {
+        unloadedToken = scenes.OnSceneUnloaded.Subscribe([this](engine::Scene& scene) {
             if (scene.GetName() == "Loading") bootUnloadedAt = app.GetClock().UnscaledTimeAsDouble();
         });
+    }
+    // The application outlives this part of the fixture and unloads its scenes as it goes.
+    ~BootReconciliationTest() override
+    {
+        app.GetSceneManager().OnSceneLoaded.Unsubscribe(loadedToken);
+        app.GetSceneManager().OnSceneUnloaded.Unsubscribe(unloadedToken);
     }
 
     engine::CloudSaveService& service() { return engine::CloudSaveService::Get(); }
@@ -71,6 +77,8 @@ protected:
 
     int gameSceneLoads = 0;
     std::optional<double> bootUnloadedAt;
+    engine::EventToken loadedToken{};
+    engine::EventToken unloadedToken{};
 };
 
 TEST_F(BootReconciliationTest, DecisionRule)
