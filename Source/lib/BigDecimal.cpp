@@ -117,7 +117,7 @@ void BigDecimal::UpdateMagnitudeKey() {
     const auto floorOfPower = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> 61);
     const std::int64_t m = static_cast<std::int64_t>(mantissa_.BitLength()) + floorOfPower;
     const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
-    magnitudeKey_ = mantissa_.Sign() < 0 ? -key : key;
+    magnitudeKey_ = mantissa_.IsNegative() ? -key : key;
 }
 
 void BigDecimal::Normalize() { SetNormalised(exponent_); }

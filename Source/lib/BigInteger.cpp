@@ -310,8 +310,8 @@ void BigInteger::Add(BigInteger& sum, const BigInteger& a, const BigInteger& b, 
     }
 }
 
-void BigInteger::AddScaled(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
-                           const BigInteger& addend, bool subtract) {
+void BigInteger::AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                                    const BigInteger& addend, bool subtract) {
     if (scaled.size_ == 0 || tenExponent >= SMALL_TEN_POWERS.size()) {
         BigInteger product = scaled;
         product.MultiplyByPowerOfTen(tenExponent);
@@ -372,6 +372,9 @@ void BigInteger::AddScaled(BigInteger& sum, const BigInteger& scaled, unsigned i
 std::strong_ordering BigInteger::CompareAbsScaled(const BigInteger& scaled, unsigned int tenExponent,
                                                   const BigInteger& other) {
     const int count = scaled.LimbCount();
+    // GMP's limb routines need at least one limb.
+    if (count == 0)
+        return 0 <=> other.LimbCount();
     if (tenExponent >= SMALL_TEN_POWERS.size() || count >= INLINE_LIMBS) {
         BigInteger product = scaled;
         product.MultiplyByPowerOfTen(tenExponent);

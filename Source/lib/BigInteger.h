@@ -94,6 +94,7 @@ public:
 
     bool IsZero() const { return size_ == 0; }
     int Sign() const { return (size_ > 0) - (size_ < 0); }
+    bool IsNegative() const { return size_ < 0; }
     BigInteger Abs() const;
     void Negate() { size_ = -size_; }
     // Bits of |value| (0 for 0).
@@ -124,7 +125,20 @@ public:
     static void Add(BigInteger& sum, const BigInteger& a, const BigInteger& b, bool subtract);
     // sum = scaled * 10^tenExponent + addend (or - addend when subtract).
     static void AddScaled(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
-                          const BigInteger& addend, bool subtract);
+                          const BigInteger& addend, bool subtract) {
+        // Amounts of like length and sign, the commonest sum, in one pass over the inline limbs.
+        const int count = scaled.LimbCount();
+        if (addend.size_ == (subtract ? -scaled.size_ : scaled.size_) && count > 1 && count < INLINE_LIMBS &&
+            tenExponent < SMALL_TEN_POWERS.size() && !sum.OnHeap()) {
+            mp_limb_t* limbs = sum.inline_;
+            CopyInlineLimbs(limbs, addend.Limbs(), count);
+            limbs[count] = mpn_addmul_1(limbs, scaled.Limbs(), count, SMALL_TEN_POWERS[tenExponent]);
+            const int sumCount = limbs[count] != 0 ? count + 1 : count;
+            sum.size_ = scaled.size_ < 0 ? -sumCount : sumCount;
+            return;
+        }
+        AddScaledGenerally(sum, scaled, tenExponent, addend, subtract);
+    }
     static void Multiply(BigInteger& product, const BigInteger& a, const BigInteger& b);
     // Truncating division: the quotient takes the sign of a / b, the remainder that of a.
     static void Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder);
@@ -193,6 +207,8 @@ private:
     static constexpr int INLINE_LIMBS = 8;
 
     unsigned int StripEvenTrailingDecimalZeros();
+    static void AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                                   const BigInteger& addend, bool subtract);
     static BigInteger FromMpz(mpz_srcptr value);
     // A read-only GMP view of this value, valid while the value is unchanged.
     mpz_srcptr View(mpz_t scratch) const { return mpz_roinit_n(scratch, Limbs(), size_); }
