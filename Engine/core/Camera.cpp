@@ -6,6 +6,11 @@
 
 namespace engine {
 
+Camera& Camera::Main() {
+    static Camera main;
+    return main;
+}
+
 void Camera::SetPixelSize(int width, int height) {
     pixelWidth = width;
     pixelHeight = height;

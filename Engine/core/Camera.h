@@ -14,6 +14,10 @@ namespace engine {
 // camera (negative behind it).
 class Camera {
 public:
+    // The scene's main camera: the one the rig moves, the world draws through and pointer rays
+    // start from.
+    static Camera& Main();
+
     const glm::vec3& GetPosition() const { return position; }
     void SetPosition(const glm::vec3& value) { position = value; }
     const glm::quat& GetRotation() const { return rotation; }
