@@ -24,7 +24,7 @@ ServiceState& State() {
 
 void AchievementService::Increment(const std::string& achievementId, double progress,
                                    std::function<void(const AchievementResult&)> callback) {
-    spdlog::debug("Achievement service: {} +{}", achievementId, progress);
+    spdlog::info("Achievement service: {} +{}", achievementId, progress);
     State().reports.push_back(Report{achievementId, progress});
     if (!callback) return;
     const AchievementResult answer = State().answer;

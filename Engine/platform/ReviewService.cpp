@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <spdlog/spdlog.h>
+
 #include "Engine/core/GameThreadQueue.h"
 #include "Engine/core/TaskCompletionSource.h"
 
@@ -38,6 +40,7 @@ Task<T> CompleteLater(V... result) {
 
 Task<ReviewService::ReviewFlowRequest> ReviewService::RequestReviewFlow() {
     ++State().counters.requests;
+    spdlog::info("Review service: review flow requested");
     ReviewFlowRequest request;
     request.errorCode = State().requestErrorCode;
     if (request.errorCode == NO_ERROR) request.info.token = "review-" + std::to_string(State().counters.requests);
@@ -45,12 +48,13 @@ Task<ReviewService::ReviewFlowRequest> ReviewService::RequestReviewFlow() {
 }
 
 Task<void> ReviewService::LaunchReviewFlow(const ReviewInfo& info) {
-    (void)info;
     ++State().counters.launches;
+    spdlog::info("Review service: review flow launched ({})", info.token);
     return CompleteLater<void>();
 }
 
 void ReviewService::OpenStoreApp(const std::string& uri) {
+    spdlog::info("Review service: store app asked to open {}", uri);
     if (!State().storeAppAvailable) throw std::runtime_error("no store app on this platform");
     ++State().counters.storeAppOpens;
     State().counters.lastStoreAppUri = uri;
