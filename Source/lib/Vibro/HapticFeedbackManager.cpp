@@ -1,10 +1,12 @@
 #include "Source/lib/Vibro/HapticFeedbackManager.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include <spdlog/spdlog.h>
 
 #include "Source/lib/Vibro/HapticFeedbackConstants.h"
+#include "Source/lib/Vibro/View.h"
 
 namespace Managers {
 
@@ -20,7 +22,7 @@ bool HapticFeedbackManager::Execute() {
 }
 
 bool HapticFeedbackManager::TryExecute() {
-    if (activity->PerformHapticFeedback(static_cast<int>(HapticFeedbackConstants::CLOCK_TICK))) return true;
+    if (View::HapticFeedback(static_cast<int>(HapticFeedbackConstants::CLOCK_TICK), activity)) return true;
     if (!activity->hasVibratorService) {
         spdlog::warn("Vibrator service is null");
         return false;
@@ -36,7 +38,12 @@ bool HapticFeedbackManager::TryExecute() {
         return false;
     }
     const int sdkInt = activity->sdkInt;
-    const bool amplitudeControl = activity->hasAmplitudeControl;
+    bool amplitudeControl = false;
+    try {
+        amplitudeControl = activity->HasAmplitudeControl();
+    } catch (const std::exception&) {
+        // Without an answer the vibration takes the default amplitude.
+    }
     for (int attempt = 1; attempt <= MAX_VIBRATE_ATTEMPTS; ++attempt) {
         try {
             if (sdkInt >= EFFECTS_SDK_INT)

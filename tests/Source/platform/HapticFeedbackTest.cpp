@@ -1,5 +1,7 @@
 #include "Source/lib/Vibro/VibrationManager.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "Engine/core/LogCapture.h"
@@ -62,6 +64,34 @@ TEST_F(HapticFeedbackTest, DeclinedTickFallsBackToAShortVibration) {
     }
 }
 
+TEST_F(HapticFeedbackTest, TheTickReachesAViewOnTheUiThread) {
+    Device().hasWindow = false;
+    VibrationManager::HapticVibrate();
+    EXPECT_EQ(Device().feedbackOnContentView, 1) << "without a window, the content view gives the tick";
+    EXPECT_EQ(Device().vibrations, 0);
+
+    Device().hasContentView = false;
+    VibrationManager::HapticVibrate();
+    EXPECT_EQ(Device().feedbackRequests, 1) << "no view at all: straight to the vibrator";
+    EXPECT_EQ(Device().vibrations, 1);
+
+    engine::HapticDevice::Reset();
+    Device().viewFeedbackThrows = true;
+    VibrationManager::HapticVibrate();
+    EXPECT_EQ(Device().vibrations, 1) << "a view that throws answers no";
+}
+
+TEST_F(HapticFeedbackTest, ABusyUiThreadCostsAtMostTheWaitThenVibrates) {
+    Device().uiThreadBusy = std::chrono::milliseconds(400);
+    const auto start = std::chrono::steady_clock::now();
+    VibrationManager::HapticVibrate();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(Device().vibrations, 1);
+    EXPECT_LT(waited, std::chrono::milliseconds(390)) << "the game thread stops waiting at 250 ms";
+    engine::HapticDevice::WaitForUiThread();
+    EXPECT_EQ(Device().feedbackRequests, 1) << "the late answer still runs, safely, and is ignored";
+}
+
 TEST_F(HapticFeedbackTest, FailingVibratorIsTriedTwiceThenGivenUp) {
     Device().viewAcceptsFeedback = false;
     Device().failingVibrateCalls = 5;
@@ -80,10 +110,14 @@ TEST_F(HapticFeedbackTest, VibratorChecks) {
     EXPECT_EQ(Device().vibrations, 1) << "a vibrator check that throws does not stop the fallback";
 
     Device().hasVibratorThrows = false;
+    Device().hasAmplitudeControlThrows = true;
+    VibrationManager::HapticVibrate();
+    EXPECT_EQ(Device().lastAmplitude, -1) << "an amplitude check that throws counts as none";
+
     Device().hasVibrator = false;
     VibrationManager::HapticVibrate();
     EXPECT_TRUE(log.Contains(spdlog::level::warn, "Device reports no vibrator"));
-    EXPECT_EQ(Device().vibrations, 1);
+    EXPECT_EQ(Device().vibrations, 2);
 
     Device().hasVibratorService = false;
     VibrationManager::HapticVibrate();
