@@ -7,7 +7,7 @@
 #include "Source/CardController.h"
 #include "Source/data/BaseUpgradeContainer.h"
 #include "Source/data/GlobalDataStore.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 namespace {
 

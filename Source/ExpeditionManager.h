@@ -6,10 +6,10 @@
 #include "Source/Card.h"
 #include "Source/CardUpgradeMap.h"
 #include "Source/CurrencyAndValue.h"
-#include "Source/DataStoreExpedition.h"
-#include "Source/ExpeditionBeginResult.h"
-#include "Source/ExpeditionType.h"
-#include "Source/IExpeditionResult.h"
+#include "Source/upgrades/DataStoreExpedition.h"
+#include "Source/upgrades/ExpeditionBeginResult.h"
+#include "Source/upgrades/ExpeditionType.h"
+#include "Source/upgrades/IExpeditionResult.h"
 #include "Source/data/DataStoreHand.h"
 
 // Sends a hand's expedition out, prices it, and applies the cards the player picks from its offer;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "Source/data/BaseUpgradeContainer.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include "Source/lib/BigDecimal.h"
 #include "Source/upgrades/IUpgradeContainer.h"
 #include "Source/upgrades/Upgrade.h"
-#include "Source/upgrades/UpgradeDependency.h"
-#include "Source/upgrades/UpgradeKey.h"
 
 // Buys upgrade levels: decides whether a level may be bought, prices runs of levels, takes the
 // currency, adds the levels, runs the row's purchase action and announces the change.

@@ -26,7 +26,7 @@
 #include "Source/lib/animations/FlashManager.h"
 #include "Source/ui/buffs/BuffRowController.h"
 #include "Source/ui/floatingtext/FloatingTextController.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 namespace {
 

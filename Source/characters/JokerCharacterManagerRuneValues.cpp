@@ -8,7 +8,7 @@
 #include "Source/CurrencyManager.h"
 #include "Source/characters/JokerCharacterManager.h"
 #include "Source/data/GlobalDataStore.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "Source/DataStoreExpedition.h"
+#include "Source/upgrades/DataStoreExpedition.h"
 #include "Source/data/BaseUpgradeContainer.h"
 #include "Source/data/DataStoreHandCard.h"
 #include "Source/data/DataStoreHandLatestResults.h"

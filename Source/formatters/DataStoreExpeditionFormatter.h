@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Source/DataStoreExpedition.h"
+#include "Source/upgrades/DataStoreExpedition.h"
 #include "Source/formatters/MessagePackReader.h"
 #include "Source/formatters/MessagePackWriter.h"
 

@@ -6,7 +6,7 @@
 
 #include "Source/CardPowerType.h"
 #include "Source/CardRarity.h"
-#include "Source/ExpeditionType.h"
+#include "Source/upgrades/ExpeditionType.h"
 #include "Source/HandType.h"
 #include "Source/Suit.h"
 #include "Source/Value.h"
@@ -19,7 +19,7 @@
 #include "Source/quests/QuestObjectiveType.h"
 #include "Source/quests/QuestSlotStatus.h"
 #include "Source/quests/QuestType.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 // Writes an enumeration as its number in the shortest integer form, and reads it back only when
 // the number names one of its values: code indexes tables by these numbers.

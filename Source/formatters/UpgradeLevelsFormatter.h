@@ -4,7 +4,7 @@
 
 #include "Source/formatters/MessagePackReader.h"
 #include "Source/formatters/MessagePackWriter.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 // A container's upgrade levels as a map from key number to level.
 class UpgradeLevelsFormatter {

@@ -8,7 +8,7 @@
 #include "Source/characters/JokerCharacterManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/game/GameManagerSingleton.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 
 void CardHandController::Bind(std::shared_ptr<DataStoreHand> hand)
 {

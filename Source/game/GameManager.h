@@ -9,7 +9,7 @@
 #include "Engine/core/Task.h"
 #include "Source/HandType.h"
 #include "Source/quests/QuestObjectiveType.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 class Card;
 class DataStore;

@@ -10,7 +10,7 @@
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/jokers/Jokers.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 namespace {
 

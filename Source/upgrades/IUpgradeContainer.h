@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Source/upgrades/UpgradeKey.h"
-#include "Source/upgrades/UpgradeType.h"
+#include "Source/upgrades/Upgrade.h"
 
 // A store of upgrade levels: one hand, or the global, ascension or rune store.
 class IUpgradeContainer {

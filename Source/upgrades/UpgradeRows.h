@@ -7,9 +7,6 @@
 #include "Engine/localization/LocalizationArgs.h"
 #include "Source/lib/BigDecimal.h"
 #include "Source/upgrades/Upgrade.h"
-#include "Source/upgrades/UpgradeDependency.h"
-#include "Source/upgrades/UpgradeKey.h"
-#include "Source/upgrades/UpgradeType.h"
 
 // The content of the upgrade table, store by store in table order, and the small pieces every
 // row is made of.

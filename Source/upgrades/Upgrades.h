@@ -5,8 +5,6 @@
 #include "Source/lib/BigDecimal.h"
 #include "Source/upgrades/IUpgradeContainer.h"
 #include "Source/upgrades/Upgrade.h"
-#include "Source/upgrades/UpgradeKey.h"
-#include "Source/upgrades/UpgradeType.h"
 
 // The upgrade table: 112 rows in a fixed order, built once at first use and shared by everyone,
 // with the queries over it and the factories of its cost functions.

@@ -8,7 +8,7 @@
 #include "Source/data/AutoSaveManager.h"
 #include "Source/VfxManager.h"
 #include "Source/game/GameManagerSingleton.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 #include "Source/game/HandRowList.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "apps/game/AutoTapper.h"

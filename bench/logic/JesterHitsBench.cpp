@@ -11,7 +11,7 @@
 #include "Source/characters/JokerCharacterManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/ui/buffs/BuffRowController.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Source/data/GlobalDataStore.h"
 #include "Source/ui/goals/GatedObjectManager.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 // The statistics board, shown once the global upgrade for earnings statistics is owned.
 class StatsObjectManager : public GatedObjectManager {

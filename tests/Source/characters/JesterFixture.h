@@ -12,7 +12,7 @@
 #include "Source/lib/animations/FlashManager.h"
 #include "Source/lib/timers/TimerManager.h"
 #include "Source/ui/floatingtext/FloatingTextController.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 
 // A scene holding the jester with the effects its hits use, on a fresh store whose game clock the
 // test sets by hand.

@@ -8,7 +8,7 @@
 #include "Source/characters/CrushingWoundBuff.h"
 #include "Source/characters/CycloneEmpowermentBuff.h"
 #include "Source/characters/IncendiaryBurnBuff.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 #include "Source/ui/buffs/BuffRowController.h"
 #include "tests/Source/characters/JesterFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Source/DataStoreExpedition.h"
+#include "Source/upgrades/DataStoreExpedition.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/jokers/DataStoreJokerShop.h"
 #include "Source/quests/DataStoreQuestSlot.h"

@@ -25,7 +25,7 @@
 #include "Source/dialogs/CharacterDialogs.h"
 #include "Source/dialogs/DialogController.h"
 #include "Source/dialogs/DialogManager.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "Source/ui/goals/JesterHealthGoalController.h"
 #include "Source/ui/widgets/MButton.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Source/CurrencyManager.h"
-#include "Source/UpgradeExpeditionResult.h"
+#include "Source/upgrades/UpgradeExpeditionResult.h"
 #include "Source/formatters/SaveSerializer.h"
 #include "tests/Source/expeditions/ExpeditionTestSupport.h"
 

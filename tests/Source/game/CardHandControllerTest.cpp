@@ -8,7 +8,7 @@
 #include "Source/VfxManager.h"
 #include "Source/game/CardHandController.h"
 #include "Source/game/GameManagerSingleton.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 #include "Source/game/HandRowList.h"
 #include "tests/Source/game/GameTestSupport.h"
 

@@ -18,7 +18,7 @@
 #include "Source/data/GlobalDataStore.h"
 #include "Source/formatters/SaveSerializer.h"
 #include "Source/game/GameManagerSingleton.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 #include "Source/game/HandRowList.h"
 #include "tests/Source/support/NewProcess.h"
 

@@ -9,7 +9,7 @@
 #include "Source/Card.h"
 #include "Source/formatters/SaveSerializer.h"
 #include "Source/helpers/NumberFormatter.h"
-#include "Source/upgrades/UpgradeKey.h"
+#include "Source/upgrades/Upgrade.h"
 #include "tests/Source/dialogs/GameSceneFixture.h"
 
 namespace {

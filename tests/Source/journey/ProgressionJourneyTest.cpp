@@ -21,7 +21,7 @@
 #include "Source/data/AutoSaveManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/game/GameManagerSingleton.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 #include "Source/game/HandRowList.h"
 #include "Source/quests/Quest.h"
 #include "Source/quests/QuestManager.h"

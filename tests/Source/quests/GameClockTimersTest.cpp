@@ -5,7 +5,7 @@
 #include "Source/CurrencyManager.h"
 #include "Source/ExpeditionManager.h"
 #include "Source/data/GlobalDataStore.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 #include "Source/quests/QuestManager.h"
 
 namespace {

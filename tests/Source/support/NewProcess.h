@@ -3,7 +3,7 @@
 #include "Engine/platform/CloudSaveService.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/data/Milestones.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 
 // Puts back what a new process of the game starts with, for tests that play several sessions in
 // one process: the store with its save counters and listeners, the milestone cache, the time scale

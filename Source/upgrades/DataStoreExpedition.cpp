@@ -1,4 +1,4 @@
-#include "Source/DataStoreExpedition.h"
+#include "Source/upgrades/DataStoreExpedition.h"
 
 #include "Source/data/GlobalDataStore.h"
 

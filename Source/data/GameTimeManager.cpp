@@ -1,4 +1,4 @@
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 
 #include <cmath>
 

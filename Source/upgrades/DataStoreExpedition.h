@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "Source/ExpeditionState.h"
-#include "Source/ExpeditionType.h"
+#include "Source/upgrades/ExpeditionState.h"
+#include "Source/upgrades/ExpeditionType.h"
 
 class Card;
 

@@ -10,7 +10,7 @@
 #include "Engine/core/Routine.h"
 #include "Engine/core/Shader.h"
 #include "Source/data/GlobalDataStore.h"
-#include "Source/game/GameTimeManager.h"
+#include "Source/data/GameTimeManager.h"
 
 namespace {
 
