@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
 
 namespace engine {
@@ -15,6 +17,19 @@ void Camera::SetPixelSize(int width, int height) {
     pixelWidth = width;
     pixelHeight = height;
     if (height > 0) aspect = static_cast<float>(width) / static_cast<float>(height);
+}
+
+void Camera::SetClipPlanes(float nearDistance, float farDistance) {
+    nearClip = nearDistance;
+    farClip = farDistance;
+}
+
+glm::mat4 Camera::GetViewMatrix() const {
+    return glm::mat4_cast(glm::inverse(rotation)) * glm::translate(glm::mat4(1.0f), -position);
+}
+
+glm::mat4 Camera::GetProjectionMatrix() const {
+    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "Engine/core/Ray.h"
@@ -34,6 +35,17 @@ public:
     int GetPixelHeight() const { return pixelHeight; }
     void SetPixelSize(int width, int height);
 
+    // Distances to the near and far clipping planes, in world units.
+    float GetNearClip() const { return nearClip; }
+    float GetFarClip() const { return farClip; }
+    void SetClipPlanes(float nearDistance, float farDistance);
+
+    // World to view space: the camera at the origin looking along +z, +y up, +x right.
+    glm::mat4 GetViewMatrix() const;
+    // View to clip space, left-handed with depth -1..1 as OpenGL takes it; consistent with
+    // WorldToScreenPoint.
+    glm::mat4 GetProjectionMatrix() const;
+
     // Where a world point shows on the screen.
     glm::vec3 WorldToScreenPoint(const glm::vec3& worldPoint) const;
     // The ray from the camera through a screen point (its z is ignored).
@@ -46,6 +58,8 @@ private:
     float aspect = 16.0f / 9.0f;
     int pixelWidth = 1920;
     int pixelHeight = 1080;
+    float nearClip = 0.3f;
+    float farClip = 1000.0f;
 };
 
 }  // namespace engine

@@ -23,6 +23,16 @@ public:
 
     void SetFloat(const std::string& property, float value) { floats[property] = value; }
     float GetFloat(const std::string& property) const;
+    bool HasFloat(const std::string& property) const { return floats.count(property) > 0; }
+
+    // Shader values shared by every material of the process, such as "_UseUnscaledTime"; unset
+    // ones read as zero like a material's own.
+    static void SetGlobalFloat(const std::string& property, float value);
+    static float GetGlobalFloat(const std::string& property);
+    static void SetGlobalColor(const std::string& property, const Color& value);
+    static Color GetGlobalColor(const std::string& property);
+    // Back to the state of a new process: no global values.
+    static void ResetGlobals();
 
 private:
     std::string name;

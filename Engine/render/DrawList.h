@@ -27,6 +27,9 @@ struct MeshDraw {
     TextureId texture = WHITE_TEXTURE;
     bool transparent = false;
     bool lit = true;
+    // The part of the texture the mesh's 0..1 UVs map to (offset x, y, then size), so that many
+    // cards can share one face atlas and draw as one instanced call.
+    glm::vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 // A camera-facing quad of a particle system, in world units.
@@ -117,6 +120,8 @@ public:
     Color clearColor{0.08f, 0.05f, 0.16f, 1.0f};
 
 private:
+    void SortUi();
+
     std::vector<MeshDraw> opaque;
     std::vector<MeshDraw> transparent;
     std::vector<Billboard> billboards;
@@ -129,6 +134,7 @@ private:
     glm::vec3 cameraPosition{0.0f};
     int viewportWidth = 1280;
     int viewportHeight = 720;
+    std::uint32_t nextUiSequence = 0;
 };
 
 }  // namespace engine::render
