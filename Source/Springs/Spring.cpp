@@ -38,6 +38,9 @@ bool Spring::Tick(float deltaTime)
 
 Spring& Spring::To(float value, float delayIn)
 {
+    // A NaN or infinite target would leave the spring broken for good; it is refused.
+    if (!std::isfinite(value)) return *this;
+    if (!std::isfinite(delayIn)) delayIn = 0;
     to = value;
     isAnimating = value != position;
     animateStartTime = SpringClock::GameTime();
@@ -47,6 +50,7 @@ Spring& Spring::To(float value, float delayIn)
 
 Spring& Spring::Instant(float value)
 {
+    if (!std::isfinite(value)) return *this;
     position = value;
     isAnimating = false;
     return *this;
@@ -54,6 +58,7 @@ Spring& Spring::Instant(float value)
 
 Spring& Spring::AddImpulse(float impulse)
 {
+    if (!std::isfinite(impulse)) return *this;
     velocity += impulse;
     isAnimating = impulse != 0;
     return *this;

@@ -17,6 +17,7 @@ public:
     Spring(float from, float to, std::shared_ptr<SpringConfig> config, std::shared_ptr<ISpringSolver> springSolver);
 
     bool Tick(float deltaTime) override;
+    // To, Instant and AddImpulse refuse non-finite values and leave the spring as it was.
     Spring& To(float value, float delay) override;
     Spring& Instant(float value) override;
     float Get() const override { return position; }

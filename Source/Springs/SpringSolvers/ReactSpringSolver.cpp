@@ -1,5 +1,6 @@
 #include "Source/Springs/SpringSolvers/ReactSpringSolver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -13,6 +14,9 @@ ReactSpringSolver::ReactSpringSolver(float stepsPerSecondIn)
 void ReactSpringSolver::UpdateSpringPosition(float /*from*/, float to, float deltaTime, float& position,
                                              float& velocity, const SpringConfig& springConfig)
 {
+    // A stalled or broken frame time must not run thousands of steps or poison the remainder.
+    if (!(deltaTime > 0.0f)) deltaTime = 0.0f;
+    deltaTime = std::min(deltaTime, MAX_DELTA_TIME);
     const float steps = stepsPerSecond * deltaTime + numStepsRemainder;
     const auto numSteps = static_cast<std::int32_t>(std::floor(steps));
     numStepsRemainder = steps - static_cast<float>(numSteps);
