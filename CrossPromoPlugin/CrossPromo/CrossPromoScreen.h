@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/core/Component.h"
+#include "Engine/core/Event.h"
+#include "Engine/core/Ref.h"
+#include "Engine/core/Routine.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace CrossPromo {
+
+// The full-screen promotion panel: one card per promoted game under its content container, and the
+// chat, social-network and video-channel buttons of the manifest. Hidden until shown.
+class CrossPromoScreen : public engine::Component {
+public:
+    static constexpr float CLOSE_DELAY_SECONDS = 0.2f;
+
+    engine::Ref<engine::GameObject> ScreenContainer;
+    engine::Ref<engine::GameObject> contentContainer;
+    // The card template; it is expected to carry a CrossPromoItemUI.
+    engine::Ref<engine::GameObject> itemPrefab;
+    engine::Ref<engine::GameObject> closeButton;
+    engine::Ref<engine::GameObject> discordButton;
+    engine::Ref<engine::GameObject> twitterButton;
+    engine::Ref<engine::GameObject> youtubeButton;
+    bool IsShowed = false;
+
+    void Show();
+    void Populate();
+    void CloseScreen();
+    engine::Routine CloseScreenDelayed();
+    void OpenDiscord();
+    void OpenTwitter();
+    void OpenYouTube();
+
+    // Whether Escape went down this frame; the window's keyboard answers it, tests set it.
+    static inline std::function<bool()> escapePressed = [] { return false; };
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::EventToken readyToken = 0;
+    bool subscribed = false;
+};
+
+}  // namespace CrossPromo
