@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <stdexcept>
-#include <string>
 
 namespace {
 
@@ -44,17 +43,13 @@ BigDecimal BigDecimalFormatter::Deserialize(MessagePackReader& reader)
         else
             reader.Skip();
     }
-    if (mantissa.size() > BigDecimal::MAX_MANTISSA_BYTES)
-        reader.Fail("An amount's mantissa of " + std::to_string(mantissa.size()) + " bytes is too long");
-
     BigDecimal value;
     try {
         value = mantissa.size() <= 8 ? FromSmallMantissa(mantissa, exponent)
                                      : BigDecimal::FromLittleEndianTwosComplement(mantissa, exponent);
     } catch (const std::overflow_error&) {
+        // Only normalising can fail: trailing zeros that push the exponent past the 32-bit range.
         reader.Fail("An amount's exponent is out of range");
     }
-    if (value.Exponent() > MAX_ABS_EXPONENT || value.Exponent() < -MAX_ABS_EXPONENT)
-        reader.Fail("An amount's exponent " + std::to_string(value.Exponent()) + " is out of range");
     return value;
 }

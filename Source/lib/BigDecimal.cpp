@@ -1,6 +1,7 @@
 #include "Source/lib/BigDecimal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#include <spdlog/spdlog.h>
 
 #include "Source/lib/BigDecimalTenPowers.h"
 
@@ -68,6 +71,16 @@ BigInteger WholePart(const BigInteger& mantissa, int exponent) {
 // round trip through a 64-bit integer is exact (and, unlike std::trunc, needs no library call).
 bool IsWhole(double value) {
     return std::fabs(value) >= 0x1p52 || value == static_cast<double>(static_cast<std::int64_t>(value));
+}
+
+// Once per run: a damaged save could otherwise repeat this on every flip.
+void WarnClampedSum(const BigDecimal& high, const BigDecimal& low) {
+    static std::atomic<bool> warned = false;
+    if (warned.exchange(true))
+        return;
+    spdlog::warn("BigDecimal: {}E{} and {}E{} are more than {} orders of magnitude apart; the smaller is dropped",
+                 high.Mantissa().Sign() < 0 ? "-1" : "1", high.Exponent(), low.Mantissa().Sign() < 0 ? "-1" : "1",
+                 low.Exponent(), BigDecimal::MAX_SHIFT_DIGITS);
 }
 
 template <class Power>
@@ -152,9 +165,6 @@ std::vector<std::uint8_t> BigDecimal::MantissaToLittleEndianTwosComplement() con
 }
 
 BigDecimal BigDecimal::FromLittleEndianTwosComplement(std::span<const std::uint8_t> mantissaBytes, int exponent) {
-    if (mantissaBytes.size() > MAX_MANTISSA_BYTES)
-        throw std::length_error("BigDecimal: saved mantissa of " + std::to_string(mantissaBytes.size()) +
-                                " bytes exceeds " + std::to_string(MAX_MANTISSA_BYTES));
     return BigDecimal(BigInteger::FromLittleEndianTwosComplement(mantissaBytes), exponent);
 }
 
@@ -218,9 +228,12 @@ BigDecimal BigDecimal::AddNonZero(const BigDecimal& left, const BigDecimal& righ
     const BigDecimal& high = leftHigher ? left : right;
     const BigDecimal& low = leftHigher ? right : left;
     const std::int64_t shift = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
-    if (shift > MAX_SHIFT_DIGITS)
-        throw std::overflow_error("BigDecimal: cannot add " + high.ToString() + " and " + low.ToString() +
-                                  ": exponents more than " + std::to_string(MAX_SHIFT_DIGITS) + " apart");
+    if (shift > MAX_SHIFT_DIGITS) {
+        // Aligning would build a mantissa of more than MAX_SHIFT_DIGITS digits for a part far below
+        // anything shown; the larger amount stands for the sum.
+        WarnClampedSum(high, low);
+        return subtract && !leftHigher ? -high : high;
+    }
     BigInteger::AddScaled(result.mantissa_, high.mantissa_, static_cast<unsigned>(shift), low.mantissa_, subtract);
     // With the right operand scaled that gave right * 10^shift - left.
     if (subtract && !leftHigher)

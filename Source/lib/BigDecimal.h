@@ -26,10 +26,12 @@
 // - dividing by zero (also 0 / 0) throws BigDecimal::DivideByZeroError;
 // - converting a NaN or infinite double, or an int conversion out of range, throws
 //   std::overflow_error;
-// - an exponent that leaves the 32-bit range, two exponents further apart than MAX_SHIFT_DIGITS
-//   when adding, a power of ten beyond MAX_SHIFT_DIGITS, or a Pow exponent beyond
-//   MAX_POW_EXPONENT throws std::overflow_error. These bounds keep an absurd value (from a damaged
-//   save, say) from hanging the game or exhausting memory.
+// - an exponent that leaves the 32-bit range, a power of ten beyond MAX_SHIFT_DIGITS, or a Pow
+//   exponent beyond MAX_POW_EXPONENT throws std::overflow_error;
+// - adding two amounts whose exponents lie more than MAX_SHIFT_DIGITS apart gives the larger one
+//   (the smaller is far below any digit shown) and logs a warning once.
+// These bounds keep an absurd value (from a damaged save, say) from hanging the game or exhausting
+// memory; they sit in the operations, so every amount can still be saved and read back.
 class BigDecimal {
 public:
     // Thrown by division when the divisor is zero.
@@ -44,8 +46,6 @@ public:
     static constexpr int MAX_SHIFT_DIGITS = 100000;
     // Largest |exponent| Pow and Exp accept.
     static constexpr double MAX_POW_EXPONENT = 100000.0;
-    // Largest saved mantissa FromLittleEndianTwosComplement accepts, in bytes.
-    static constexpr std::size_t MAX_MANTISSA_BYTES = 65536;
 
     BigDecimal() = default;
     BigDecimal(BigInteger mantissa, int exponent);
@@ -62,8 +62,9 @@ public:
     // The save form: the mantissa as two's-complement bytes, least significant first, in the
     // fewest bytes that keep the sign, plus the exponent.
     std::vector<std::uint8_t> MantissaToLittleEndianTwosComplement() const;
-    // Builds (and normalises) a value from its save form. Throws std::length_error when the
-    // mantissa is longer than MAX_MANTISSA_BYTES.
+    // Builds (and normalises) a value from its save form, of any length: whatever the game can
+    // hold it can write, and must read back. Throws std::overflow_error when normalising leaves
+    // the 32-bit exponent range.
     static BigDecimal FromLittleEndianTwosComplement(std::span<const std::uint8_t> mantissaBytes,
                                                      int exponent);
 
@@ -117,7 +118,7 @@ public:
         const int keyGap = a.magnitudeKey_ - b.magnitudeKey_;
         if (keyGap >= MAGNITUDE_KEY_MARGIN || keyGap <= -MAGNITUDE_KEY_MARGIN)
             return keyGap <=> 0;
-        return CompareExactly(a, b);
+        return CompareExactly(a, b) <=> 0;
     }
 
     static BigDecimal Abs(const BigDecimal& value);
@@ -159,10 +160,10 @@ private:
     // left + right, or left - right when subtract.
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
     static BigDecimal AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract);
-    // The ordering by digits, for values whose magnitude keys are close.
-    static std::strong_ordering CompareExactly(const BigDecimal& a, const BigDecimal& b);
-    // |high| against |low| for non-zero values with high.Exponent() > low.Exponent().
-    static std::strong_ordering CompareMagnitudes(const BigDecimal& high, const BigDecimal& low);
+    // The ordering by digits (-1, 0 or 1), for values whose magnitude keys are close.
+    static int CompareExactly(const BigDecimal& a, const BigDecimal& b);
+    // |high| against |low| (-1, 0 or 1) for non-zero values with high.Exponent() > low.Exponent().
+    static int CompareMagnitudes(const BigDecimal& high, const BigDecimal& low);
     // Recomputes magnitudeKey_ from the two fields; every write of them ends here.
     void UpdateMagnitudeKey();
     // Truncate with a wide precision (Floor's can leave the int range).

@@ -70,9 +70,6 @@ TEST(SaveHostileInput, MalformedBytesAreUnreadableWithAReason)
          "repeats a currency"},
         {"repeated upgrade key", Hex("93 92 c4 01 00 00 90 91 82 03 01 03 02"), "repeats a key"},
         {"exponent overflow on normalising", Hex("91 92 c4 01 0a ce 7f ff ff ff"), "exponent is out of range"},
-        {"absurd exponent", Hex("91 92 c4 01 01 ce 00 0f 42 40"), "exponent 1000000 is out of range"},
-        {"oversized mantissa", Concat({Hex("91 92 c6 00 01 00 01"), std::vector<std::uint8_t>(65537, 1), Hex("00")}),
-         "is too long"},
         {"too many elements", NewStoreWithExtra(Concat({Hex("dd 00 1e 84 81"), std::vector<std::uint8_t>(2'000'001, 0)})),
          "more than 2000000 elements"},
         {"too large", std::vector<std::uint8_t>(SaveSerializer::MAX_SAVE_BYTES + 1, 0x90), "a save may hold"},
@@ -207,11 +204,27 @@ TEST(SaveHostileInput, DamagedCopiesOfARealSaveNeverCrash)
     }
 }
 
-TEST(SaveHostileInput, LongestMantissaIsReadInBoundedTime)
+TEST(SaveHostileInput, FarOutAndLongAmountsAreRead)
+{
+    // The game can reach these (a long damage tally, a product of two huge balances), so a save
+    // holding them must load rather than lose the whole game.
+    const BigDecimal farOut(BigInteger(1), 1'000'000);
+    const BigDecimal tiny(BigInteger(-7), std::numeric_limits<int>::min());
+    std::vector<std::uint8_t> longBytes(65537, 0x11);
+    longBytes.back() = 0x01;
+    const BigDecimal longMantissa = BigDecimal::FromLittleEndianTwosComplement(longBytes, -3);
+    for (const BigDecimal& amount : {farOut, tiny, longMantissa}) {
+        MessagePackWriter writer;
+        BigDecimalFormatter::Serialize(writer, amount);
+        MessagePackReader reader(writer.Bytes());
+        EXPECT_EQ(BigDecimalFormatter::Deserialize(reader), amount) << amount.Exponent();
+    }
+}
+
+TEST(SaveHostileInput, LongPowerOfTenMantissaIsReadInBoundedTime)
 {
     // 65536 bytes of a power of ten: normalising strips about 157,000 zeros.
     const auto mantissa = BigInteger::Pow(BigInteger(10), 157'000).ToLittleEndianTwosComplement();
-    ASSERT_LE(mantissa.size(), BigDecimal::MAX_MANTISSA_BYTES);
     MessagePackWriter writer;
     writer.WriteArrayHeader(2);
     writer.WriteBin(mantissa);

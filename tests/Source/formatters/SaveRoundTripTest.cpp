@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
+#include <random>
 
 #include "Source/formatters/SaveSerializer.h"
 #include "tests/Source/formatters/SaveFixtures.h"
@@ -191,4 +193,111 @@ TEST(SaveRoundTrip, LoadedCardsAreObjectsOfTheirOwn)
     const auto& cards = read.store->hands[0]->latestResults.latestResults.front()->involvedCards;
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_NE(cards.Cards()[0], cards.Cards()[1]);
+}
+
+namespace {
+
+// Amounts, counts and times from everyday values out to the limits of their types, so a store the
+// game could reach after years (or a save edited by hand) is tried, not only a typical one.
+class ExtremeValues {
+public:
+    explicit ExtremeValues(unsigned seed) : random(seed) {}
+
+    BigDecimal Amount()
+    {
+        switch (Pick(6)) {
+        case 0: return BigDecimal(BigInteger(static_cast<long long>(random())), Pick(41) - 20);
+        case 1: return BigDecimal(BigInteger(1), 100'001 + Pick(1'000'000));
+        case 2: return BigDecimal(BigInteger(-3), std::numeric_limits<int>::min() + Pick(1000));
+        case 3: return BigDecimal(BigInteger(9), std::numeric_limits<int>::max() - Pick(1000));
+        case 4: {
+            // Longer than 64 KiB, the mantissa a flip can grow a crafted long amount into.
+            std::vector<std::uint8_t> bytes(65'536 + Pick(3), static_cast<std::uint8_t>(1 + Pick(200)));
+            bytes.back() = static_cast<std::uint8_t>(Pick(2) == 0 ? 0x7f : 0x80);
+            return BigDecimal::FromLittleEndianTwosComplement(bytes, Pick(2001) - 1000);
+        }
+        default: return BigDecimal(BigInteger(60'000), 60'000) * BigDecimal(BigInteger(7), 60'000);
+        }
+    }
+
+    int Count()
+    {
+        constexpr int EDGES[] = {std::numeric_limits<int>::min(), -5, -1, 0, 1, 127, 128, 65'536,
+                                 std::numeric_limits<int>::max()};
+        return Pick(3) == 0 ? static_cast<int>(random()) : EDGES[Pick(std::size(EDGES))];
+    }
+
+    double Time()
+    {
+        constexpr double EDGES[] = {-1.7976931348623157e308, -3.4028234663852886e38, -0.0, 4.9e-324, 0.1,
+                                    1e15, 1.7976931348623157e308};
+        return Pick(3) == 0 ? std::uniform_real_distribution<double>(-1e12, 1e12)(random) : EDGES[Pick(std::size(EDGES))];
+    }
+
+    float Float()
+    {
+        constexpr float EDGES[] = {std::numeric_limits<float>::lowest(), -1.0f, 0.0f, 1e-45f, 0.5f,
+                                   std::numeric_limits<float>::max()};
+        return EDGES[Pick(std::size(EDGES))];
+    }
+
+    int Pick(std::size_t n) { return static_cast<int>(random() % n); }
+
+private:
+    std::mt19937 random;
+};
+
+DataStore BuildExtremeStore(ExtremeValues& v)
+{
+    DataStore ds = SaveFixtures::BuildFullStore();
+    ds.primaryCurrencyAmount = v.Amount();
+    ds.totalEarnings = v.Amount();
+    ds.jokerDamageTaken = v.Amount();
+    ds.chipsEarnedFromAscension = v.Amount();
+    for (auto& [type, amount] : ds.currencies) amount = v.Amount();
+    for (auto& [type, amount] : ds.totalCurrencyEarnings) amount = v.Amount();
+    for (auto& [type, stats] : ds.handTypeStats) stats = DataStoreHandTypeStats{v.Amount(), v.Count()};
+    for (auto& [type, progress] : ds.achievementsByObjective) progress = DataStoreAchievementProgress{v.Float(), v.Count()};
+    ds.elapsedGameTime = v.Time();
+    ds.totalElapsedGameTime = v.Time();
+    ds.jokerShop.refreshStartTime = v.Time();
+    ds.jokerShop.refreshCount = v.Count();
+    ds.jokerShop.numJokersBought = v.Count();
+    ds.runes.runeCollectors = v.Count();
+    ds.runes.currentMissionStartGameTime = v.Time();
+    ds.AscensionLevel = v.Count();
+    ds.isAscending = v.Pick(2) == 0;
+    ds.globalUpgrades.upgrades[UpgradeKey::NumHands] = v.Count();
+    ds.runeUpgrades.upgrades[UpgradeKey::RuneHandScoreBonus] = v.Count();
+    for (auto& quest : ds.quests) quest->fillStartGameTime = v.Time();
+    for (auto& hand : ds.hands) {
+        hand->upgrades[UpgradeKey::NumCardsInHand] = v.Count();
+        hand->numDiscoverExpeditions = v.Count();
+        hand->numDestroyExpeditions = v.Count();
+        hand->numMergeExpeditions = v.Count();
+        hand->numUpgradeExpeditions = v.Count();
+        for (auto& expedition : hand->expeditions) expedition.expeditionStartGameTime = v.Time();
+        hand->deck.push_back(SaveFixtures::MakeCard({Suit::Coin}, {Value::King}, CardRarity::Mythic,
+                                                    CardPowerType::Melee, v.Amount()));
+        hand->latestResults.totalScore = v.Amount();
+        hand->latestResults.Add(SaveFixtures::MakeResult(v.Amount(), HandType::Flush, v.Time(), {hand->deck.back()},
+                                                         v.Float(), std::nullopt));
+    }
+    return ds;
+}
+
+}  // namespace
+
+TEST(SaveRoundTrip, StoresWithExtremeValuesComeBackUnchanged)
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        ExtremeValues values(seed);
+        const DataStore original = BuildExtremeStore(values);
+        const std::vector<std::uint8_t> bytes = SaveSerializer::Serialize(original);
+        const SaveReadResult read = SaveSerializer::Deserialize(bytes);
+        ASSERT_TRUE(read.IsReadable()) << "seed " << seed << ": " << read.error;
+        EXPECT_EQ(read.repairCount, 0u) << "seed " << seed;
+        ExpectSameStore(original, *read.store);
+        EXPECT_EQ(SaveSerializer::Serialize(*read.store), bytes) << "seed " << seed;
+    }
 }

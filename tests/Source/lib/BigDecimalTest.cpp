@@ -315,8 +315,6 @@ TEST(BigDecimalTenPowers, DivisionsOnSeveralThreadsAgree) {
 TEST(BigDecimalBounds, AbsurdExponentsFailClearly) {
     const BigDecimal huge(1, INT_MAX_);
     const BigDecimal tiny(1, INT_MIN_);
-    EXPECT_THROW(huge + BigDecimal(1), std::overflow_error);
-    EXPECT_THROW(tiny - BigDecimal(1), std::overflow_error);
     EXPECT_THROW(huge * BigDecimal(1, 1), std::overflow_error);
     EXPECT_THROW(tiny * tiny, std::overflow_error);
     EXPECT_THROW(huge / tiny, std::overflow_error);
@@ -328,6 +326,18 @@ TEST(BigDecimalBounds, AbsurdExponentsFailClearly) {
     EXPECT_EQ((huge + huge).ToString(), "2E2147483647");
     EXPECT_EQ((BigDecimal(1, BigDecimal::MAX_SHIFT_DIGITS) + BigDecimal(1)).Mantissa().ToString().size(),
               static_cast<std::size_t>(BigDecimal::MAX_SHIFT_DIGITS + 1));
+}
+
+TEST(BigDecimalBounds, SumsOfAmountsTooFarApartKeepTheLargerOne) {
+    const BigDecimal huge(7, INT_MAX_);
+    const BigDecimal tiny(3, INT_MIN_);
+    const BigDecimal justTooFar(1, BigDecimal::MAX_SHIFT_DIGITS + 1);
+    EXPECT_EQ(huge + BigDecimal(1), huge);
+    EXPECT_EQ(BigDecimal(1) + huge, huge);
+    EXPECT_EQ(BigDecimal(1) - huge, -huge);
+    EXPECT_EQ(tiny - BigDecimal(1), BigDecimal(-1));
+    EXPECT_EQ(BigDecimal(-1) - justTooFar, -justTooFar);
+    EXPECT_EQ(justTooFar + BigDecimal(-1, -5), justTooFar);
 }
 
 TEST(BigDecimalSaveForm, TwosComplementBytesLeastSignificantFirst) {
@@ -352,8 +362,9 @@ TEST(BigDecimalSaveForm, TwosComplementBytesLeastSignificantFirst) {
     const std::vector<std::uint8_t> twelveHundred{0xB0, 0x04};
     EXPECT_EQ(BigDecimal::FromLittleEndianTwosComplement(twelveHundred, -1).ToString(), "12E1");
     EXPECT_EQ(BigDecimal::FromLittleEndianTwosComplement({}, 9).ToString(), "0E0");
-    const std::vector<std::uint8_t> tooLong(BigDecimal::MAX_MANTISSA_BYTES + 1, 0x01);
-    EXPECT_THROW(BigDecimal::FromLittleEndianTwosComplement(tooLong, 0), std::length_error);
+    // No length is refused: a mantissa the game grew past 64 KiB must still read back.
+    const BigDecimal huge = BigDecimal(BigInteger::Pow(BigInteger(3), 400'000), 5);
+    EXPECT_EQ(BigDecimal::FromLittleEndianTwosComplement(huge.MantissaToLittleEndianTwosComplement(), 5), huge);
 }
 
 }  // namespace
