@@ -7,37 +7,93 @@
 void GenericDialogController::Show(const GenericDialogConfig* config)
 {
     if (!config) {
-        spdlog::warn("Cannot show the dialog without a configuration");
+        spdlog::warn("GenericDialogController.Show called with null config.");
         return;
     }
     GenericDialogController* dialog = instance.Get();
     if (!dialog) {
-        spdlog::warn("Cannot show the dialog before it exists");
+        spdlog::warn("GenericDialogController.Show called before an instance was initialized.");
         return;
     }
-    dialog->shown = *config;
+    dialog->ShowConfig(*config);
+}
+
+engine::GameObject* GenericDialogController::Root() const
+{
+    engine::GameObject* object = root.Get();
+    return object ? object : GetGameObject();
+}
+
+bool GenericDialogController::IsShown() const { return Root()->IsActiveSelf(); }
+
+void GenericDialogController::ShowConfig(const GenericDialogConfig& config)
+{
+    shown = config;
+    if (engine::TextLabel* text = titleText.Get()) text->SetText(config.title);
+    if (engine::TextLabel* text = bodyText.Get()) text->SetText(config.body);
+    ConfigureButton(primaryButton, config.enablePrimaryButton, config.onPrimaryButtonPressed);
+    ConfigureButton(secondaryButton, config.enableSecondaryButton, config.onSecondaryButtonPressed);
+    ConfigureButton(closeButton, config.enableCloseButton, nullptr);
+    Root()->SetActive(true);
+}
+
+void GenericDialogController::Hide() { Root()->SetActive(false); }
+
+void GenericDialogController::ConfigureButton(const engine::Ref<MButton>& button, bool enabled,
+                                              std::function<void()> action)
+{
+    MButton* live = button.Get();
+    if (!live) return;
+    live->GetGameObject()->SetActive(enabled);
+    live->onClick.Clear();
+    if (!enabled) return;
+    const engine::Ref<GenericDialogController> self(this);
+    live->onClick.Subscribe([self, action = std::move(action)] {
+        if (GenericDialogController* dialog = self.Get()) dialog->Hide();
+        if (action) action();
+    });
+}
+
+void GenericDialogController::Press(const engine::Ref<MButton>& button, bool enabled,
+                                    const std::function<void()>& action)
+{
+    if (!IsShown()) return;
+    if (MButton* live = button.Get()) {
+        live->Click();
+        return;
+    }
+    if (!enabled) return;
+    const std::function<void()> keep = action;
+    Hide();
+    if (keep) keep();
 }
 
 void GenericDialogController::PressPrimary()
 {
-    if (!shown || !shown->enablePrimaryButton) return;
-    const auto action = std::exchange(shown, std::nullopt)->onPrimaryButtonPressed;
-    if (action) action();
+    if (shown) Press(primaryButton, shown->enablePrimaryButton, shown->onPrimaryButtonPressed);
 }
 
 void GenericDialogController::PressSecondary()
 {
-    if (!shown || !shown->enableSecondaryButton) return;
-    const auto action = std::exchange(shown, std::nullopt)->onSecondaryButtonPressed;
-    if (action) action();
+    if (shown) Press(secondaryButton, shown->enableSecondaryButton, shown->onSecondaryButtonPressed);
 }
 
 void GenericDialogController::PressClose()
 {
-    if (shown && shown->enableCloseButton) shown.reset();
+    if (shown) Press(closeButton, shown->enableCloseButton, nullptr);
 }
 
-void GenericDialogController::Awake() { instance = this; }
+void GenericDialogController::Awake()
+{
+    GenericDialogController* existing = instance.Get();
+    if (existing && existing != this) {
+        spdlog::warn("Multiple GenericDialogController instances detected. Disabling duplicate.");
+        SetEnabled(false);
+        return;
+    }
+    instance = this;
+    Hide();
+}
 
 void GenericDialogController::OnDestroy()
 {
