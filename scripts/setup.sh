@@ -14,6 +14,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libepoxy-dev libglm-dev libgraphviz-dev
   xvfb xauth
+  fonts-dejavu-core fonts-wqy-microhei
 )
 
 missing=()
