@@ -1,26 +1,33 @@
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <thread>
 
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
 #include "Engine/core/Application.h"
+#include "Engine/core/Camera.h"
+#include "Engine/core/Input.h"
 #include "Engine/core/Log.h"
 #include "Engine/core/Random.h"
+#include "Engine/input/InputScript.h"
+#include "Engine/input/ScriptedInput.h"
 #include "Engine/io/PersistentData.h"
+#include "Engine/render/FrameDrawer.h"
+#include "Engine/render/RenderDevice.h"
+#include "apps/game/FramePacer.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/GameScenes.h"
+#include "apps/game/GameWindow.h"
 
 namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+constexpr int TARGET_FRAME_RATE = 60;
 
 std::atomic<bool> stopSignalled{false};
 
@@ -63,39 +70,83 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    engine::input::InputScript script;
+    if (!options.inputScript.empty() && !engine::input::InputScript::Load(options.inputScript, script, error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return 2;
+    }
+
     engine::Log::Setup(spdlog::level::info);
     const std::uint64_t seed = options.seed.value_or(FreshSeed());
     engine::Random::Seed(seed);
     engine::PersistentData::SetPath(options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir));
-    const bool headless = options.headless || !HasDisplay();
-    // Until the window back end exists a windowed run is a headless one kept at real-time pace.
-    spdlog::info("Starting {}; data folder {}, random seed {}", headless ? "headless" : "at real-time pace",
+
+    std::unique_ptr<GameWindow> window;
+    if (!options.headless && HasDisplay()) {
+        window = GameWindow::Open(options.windowWidth, options.windowHeight, error);
+        if (!window) spdlog::warn("No window ({}); running headless", error);
+    }
+    const bool headless = !window;
+    if (headless && !options.screenshots.empty()) spdlog::warn("Screenshots need a window; none will be saved");
+    spdlog::info("Starting {}; data folder {}, random seed {}",
+                 headless ? "headless" : (window->HasVsync() ? "in a window with vsync" : "in a window"),
                  engine::PersistentData::Path().string(), seed);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    engine::Application app;
-    GameScenes::Configure(options);
-    GameScenes::RegisterAll(app.GetSceneManager());
-    app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
+    {
+        engine::Application app;
+        std::int64_t frame = 0;
+        engine::input::ScriptedInput replay(std::move(script));
+        engine::render::FrameDrawer headlessDrawer;
+        // Input first in the frame: the window's events, then the replayed ones on top.
+        const auto inputHook = app.OnInputStep.Subscribe([&] {
+            engine::Input::BeginFrame();
+            if (window && !window->PumpEvents()) app.Quit();
+            replay.ApplyFrame(frame, window ? window->Height() : options.windowHeight);
+        });
+        // Drawing last: a headless frame builds and sorts the same list for the null device.
+        const auto drawHook = app.OnDrawStep.Subscribe([&] {
+            if (!window) {
+                headlessDrawer.Draw(engine::render::RenderDevice::Current(), engine::Camera::Main(), options.windowWidth,
+                                    options.windowHeight);
+                return;
+            }
+            window->Draw();
+            for (const GameOptions::Screenshot& shot : options.screenshots) {
+                if (shot.frame != frame) continue;
+                std::string reason;
+                if (window->SaveScreenshot(shot.path, reason))
+                    spdlog::info("Saved frame {} to {} ({} draw calls)", frame, shot.path, window->LastDrawCalls());
+                else
+                    spdlog::error("Cannot save frame {} to {}: {}", frame, shot.path, reason);
+            }
+        });
 
-    // Headless frames are 1/60 s each and follow one another at once; a windowed run measures its
-    // frames and keeps to 60 a second.
-    using Clock = std::chrono::steady_clock;
-    auto frameStart = Clock::now();
-    for (std::int64_t frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (stopSignalled || app.IsQuitRequested()) break;
-        if (headless) {
-            app.RunFrame(FRAME_SECONDS);
-            continue;
+        GameScenes::Configure(options);
+        GameScenes::RegisterAll(app.GetSceneManager());
+        app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
+
+        // Headless frames are 1/60 s each and follow one another at once; a windowed frame lasts
+        // as long as it really took, paced by vsync or the limiter.
+        FramePacer pacer(TARGET_FRAME_RATE);
+        float delta = FRAME_SECONDS;
+        for (frame = 1; !options.frames || frame <= *options.frames; ++frame) {
+            if (stopSignalled || app.IsQuitRequested()) break;
+            if (headless) {
+                app.RunFrame(FRAME_SECONDS);
+                continue;
+            }
+            app.RunFrame(delta);
+            window->Present();
+            delta = pacer.Wait();
         }
-        const auto now = Clock::now();
-        app.RunFrame(std::chrono::duration<float>(now - frameStart).count());
-        frameStart = now;
-        std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+        spdlog::info("Quitting after {} frames", app.GetClock().FrameCount());
+        app.Shutdown();
+        app.OnInputStep.Unsubscribe(inputHook);
+        app.OnDrawStep.Unsubscribe(drawHook);
     }
-    spdlog::info("Quitting after {} frames", app.GetClock().FrameCount());
-    app.Shutdown();
+    window.reset();
     return 0;
 }

@@ -1,0 +1,21 @@
+#include "apps/game/FramePacer.h"
+
+#include <algorithm>
+#include <thread>
+
+FramePacer::FramePacer(int framesPerSecond)
+    : period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1)))),
+      deadline(Clock::now() + period),
+      last(Clock::now()) {}
+
+float FramePacer::Wait() {
+    Clock::time_point now = Clock::now();
+    if (now < deadline) {
+        std::this_thread::sleep_until(deadline);
+        now = Clock::now();
+    }
+    deadline = std::max(deadline + period, now);
+    const float elapsed = std::chrono::duration<float>(now - last).count();
+    last = now;
+    return elapsed;
+}
