@@ -29,18 +29,23 @@ void ParticleSystemEventManager::DeliverDeaths() {
     const engine::ParticleSystem* system = particleSystem.Get();
     const auto alive = static_cast<std::int64_t>(system ? system->ParticleCount() : 0);
     const std::int64_t deaths = numSpawnedParticles - alive;
-    const bool emptied = numSpawnedParticles > 0 && alive == 0;
+    const bool emptied = alive == 0 && (numSpawnedParticles > 0 || !particleQueue.empty());
     if (!emptied && deaths < MIN_DELIVERY) return;
+    // Once the system is empty every share still queued belongs to a particle that is gone (the
+    // count and the queue can fall out of step when particles are removed behind our back), so the
+    // whole queue goes: a share is never kept back nor, the queue being the only source, paid twice.
+    const std::int64_t taken = emptied ? static_cast<std::int64_t>(particleQueue.size()) : deaths;
     // Shares leave the queue whether or not a callback listens, so it never outgrows the particles.
     if (doBatchCallbacks) {
         BigDecimal sum = 0;
-        for (std::int64_t i = 0; i < deaths && !particleQueue.empty(); ++i) {
+        std::int64_t count = 0;
+        for (; count < taken && !particleQueue.empty(); ++count) {
             sum += particleQueue.front();
             particleQueue.pop_front();
         }
-        if (onParticleDeath) onParticleDeath(sum);
+        if (onParticleDeath && count > 0) onParticleDeath(sum);
     } else {
-        for (std::int64_t i = 0; i < deaths && !particleQueue.empty(); ++i) {
+        for (std::int64_t i = 0; i < taken && !particleQueue.empty(); ++i) {
             const BigDecimal share = std::move(particleQueue.front());
             particleQueue.pop_front();
             if (onParticleDeath) onParticleDeath(share);

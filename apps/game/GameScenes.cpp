@@ -9,7 +9,7 @@
 #include "Source/VfxManager.h"
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/data/GameTimeManager.h"
-#include "Source/game/HandRowList.h"
+#include "Source/game/HandsController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "apps/game/AutoTapper.h"
 #include "apps/game/BootSceneLoader.h"
@@ -34,7 +34,7 @@ void AddGameLoop(engine::Scene& scene) {
     scene.CreateObject("GameTimeManager")->AddComponent<GameTimeManager>();
     scene.CreateObject("GameManager")->AddComponent<GameManagerSingleton>();
     scene.CreateObject("VfxManager")->AddComponent<VfxManager>();
-    scene.CreateObject("Hands")->AddComponent<HandRowList>();
+    scene.CreateObject("Hands")->AddComponent<HandsController>();
     scene.CreateObject("ProgressLogger")->AddComponent<ProgressLogger>();
     if (AutoTapHz()) scene.CreateObject("AutoTapper")->AddComponent<AutoTapper>(*AutoTapHz());
 }

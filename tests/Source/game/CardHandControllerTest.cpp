@@ -9,7 +9,7 @@
 #include "Source/game/CardHandController.h"
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/data/GameTimeManager.h"
-#include "Source/game/HandRowList.h"
+#include "Source/game/HandsController.h"
 #include "tests/Source/game/GameTestSupport.h"
 
 namespace {
@@ -31,6 +31,7 @@ protected:
     CardHandController* MakeRow(std::size_t handIndex)
     {
         auto* row = engine::GameObject::Create("Row")->AddComponent<CardHandController>();
+        manager->ManageHand(*ds().hands.at(handIndex));
         row->Bind(ds().hands.at(handIndex));
         return row;
     }
@@ -100,7 +101,13 @@ TEST_F(CardHandControllerTest, InvolvedPoweredCardsAddTheirDamagePerPowerType)
         ASSERT_EQ(lastResult->handType, HandType::FourOfAKind);
         const auto& damage = row->GetPowerTypeToTotalDamage();
         EXPECT_EQ(damage.at(CardPowerType::Melee).dmg, BigDecimal(c.meleeDamage)) << c.runeLevel;
-        EXPECT_EQ(damage.at(CardPowerType::Melee).spawnPos, glm::vec3(2, 3, 3));
+        // The attack starts at the later melee card of the row, a unit nearer the camera.
+        glm::vec3 lastMelee(0.0f);
+        for (const auto& view : row->cards)
+            if (view->GetBindedCard() && view->GetBindedCard()->CardPowerType == CardPowerType::Melee)
+                lastMelee = view->GetTransform().GetPosition();
+        EXPECT_EQ(damage.at(CardPowerType::Melee).spawnPos, lastMelee - glm::vec3(0, 0, 1));
+        EXPECT_NE(lastMelee, glm::vec3(2, 3, 4)) << "from the card's own place, not the row's";
         EXPECT_EQ(damage.at(CardPowerType::Ranged).dmg, BigDecimal(0)) << "the three is not part of the hand";
         EXPECT_EQ(damage.at(CardPowerType::Magic).dmg, BigDecimal(0)) << "a card without power deals none";
         RunFor(2);
@@ -110,7 +117,7 @@ TEST_F(CardHandControllerTest, InvolvedPoweredCardsAddTheirDamagePerPowerType)
 TEST_F(CardHandControllerTest, HandListShowsOneRowPerHandAndRebindsOnPurchases)
 {
     SetDeck(0, "2-c");
-    auto* list = engine::GameObject::Create("Hands")->AddComponent<HandRowList>();
+    auto* list = engine::GameObject::Create("Hands")->AddComponent<HandsController>();
     Frame();
     const auto shown = [&] {
         std::vector<std::shared_ptr<DataStoreHand>> hands;

@@ -19,7 +19,7 @@
 #include "Source/formatters/SaveSerializer.h"
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/data/GameTimeManager.h"
-#include "Source/game/HandRowList.h"
+#include "Source/game/HandsController.h"
 #include "tests/Source/support/NewProcess.h"
 
 namespace {
@@ -51,10 +51,10 @@ protected:
             scene.CreateObject("GameTimeManager")->AddComponent<GameTimeManager>();
             scene.CreateObject("GameManager")->AddComponent<GameManagerSingleton>();
             scene.CreateObject("VfxManager")->AddComponent<VfxManager>();
-            scene.CreateObject("Hands")->AddComponent<HandRowList>();
+            scene.CreateObject("Hands")->AddComponent<HandsController>();
         });
         app.GetSceneManager().LoadScene("SampleScene");
-        HandRowList* rows = app.GetSceneManager().FindActiveComponent<HandRowList>();
+        HandsController* rows = app.GetSceneManager().FindActiveComponent<HandsController>();
         for (int frame = 0; frame < seconds * 60; ++frame) {
             app.RunFrame(1.0f / 60);
             if (frame % 15 != 0) continue;

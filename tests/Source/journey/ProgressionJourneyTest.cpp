@@ -22,7 +22,7 @@
 #include "Source/data/GlobalDataStore.h"
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/data/GameTimeManager.h"
-#include "Source/game/HandRowList.h"
+#include "Source/game/HandsController.h"
 #include "Source/quests/Quest.h"
 #include "Source/quests/QuestManager.h"
 #include "Source/ui/goals/AscensionManager.h"
@@ -82,7 +82,7 @@ protected:
         scene.CreateObject("GameTimeManager")->AddComponent<GameTimeManager>();
         scene.CreateObject("GameManager")->AddComponent<GameManagerSingleton>();
         scene.CreateObject("VfxManager")->AddComponent<VfxManager>();
-        scene.CreateObject("Hands")->AddComponent<HandRowList>();
+        scene.CreateObject("Hands")->AddComponent<HandsController>();
         engine::GameObject* screen = scene.CreateObject("AscensionScreen");
         screen->SetActive(false);
         scene.CreateObject("Ascension")->AddComponent<AscensionManager>()->ascensionScreen = screen;
@@ -118,7 +118,7 @@ protected:
     // A tap on every shown hand row; a tap on a hand that is still flipping is ignored by the game.
     void TapHands()
     {
-        const HandRowList* rows = app->GetSceneManager().FindActiveComponent<HandRowList>();
+        const HandsController* rows = app->GetSceneManager().FindActiveComponent<HandsController>();
         if (!rows) return;
         for (const engine::Ref<CardHandController>& row : rows->GetRows())
             if (CardHandController* live = row.Get(); live && live->IsActiveAndEnabled()) live->OnPointerClick();
