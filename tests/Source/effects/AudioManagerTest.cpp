@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/audio/AudioDevice.h"
+#include "Engine/audio/AudioMixer.h"
+#include "Engine/audio/NullAudioDevice.h"
 #include "Engine/core/Application.h"
 #include "Engine/core/AudioClipLibrary.h"
 #include "Engine/core/GameObject.h"
@@ -19,12 +22,16 @@ protected:
         AudioManager::lastPlayedTime.clear();
         AudioManager::isEnabled = true;
         engine::Random::Seed(7);
+        auto null = std::make_unique<engine::NullAudioDevice>();
+        device = null.get();
+        engine::AudioDevice::SetCurrent(std::move(null));
         manager = engine::GameObject::Create("audio")->AddComponent<AudioManager>();
         config.audioClip = clip;
     }
     void TearDown() override {
         AudioManager::lastPlayedTime.clear();
         engine::AudioClipLibrary::Clear();
+        engine::AudioMixer::Reset();
     }
 
     // Plays at each of the given unscaled times, frames of 0.05 s apart.
@@ -38,6 +45,7 @@ protected:
     }
 
     engine::Application app;
+    engine::NullAudioDevice* device = nullptr;
     AudioManager* manager = nullptr;
     std::shared_ptr<engine::AudioClip> clip = std::make_shared<engine::AudioClip>("coin", 0.4f);
     AudioConfig config;
@@ -126,9 +134,70 @@ TEST_F(AudioManagerTest, RecordsWhereAndHowASoundPlays) {
 
 TEST_F(AudioManagerTest, VolumesAreTheMixersExposedParameters) {
     AudioManager::SetVolume("SFX_Volume", -12.0f);
+    AudioManager::SetVolume("Obj_SFX_Volume", -80.0f);
     AudioManager::SetVolume("Unknown", 3.0f);
     EXPECT_EQ(AudioManager::GetCurrentVolume("SFX_Volume"), -12.0f);
     EXPECT_EQ(AudioManager::GetCurrentVolume("Unknown"), 0.0f);
+    EXPECT_NEAR(engine::AudioMixer::GroupGain(engine::AudioGroup::SFX), 0.2512f, 1e-4f);
+    EXPECT_EQ(engine::AudioMixer::GroupGain(engine::AudioGroup::Object_SFX), 0.0f);
+    EXPECT_EQ(engine::AudioMixer::GroupGain(engine::AudioGroup::Music), 1.0f);
+}
+
+TEST_F(AudioManagerTest, TheDeviceGetsTheSourceSettings) {
+    config.mixerGroup = MixerGroup::Object_SFX;
+    config.loop = true;
+    const auto played = AudioManager::PlaySound(config, glm::vec3(4, 5, 6));
+    ASSERT_TRUE(played);
+    const engine::NullAudioDevice::Voice* voice = device->Find(played->voice);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->clipName, "coin");
+    EXPECT_EQ(voice->settings.group, engine::AudioGroup::Object_SFX);
+    EXPECT_EQ(voice->settings.pitch, played->pitch);
+    EXPECT_EQ(voice->settings.spatialBlend, 1.0f);
+    EXPECT_EQ(voice->settings.minDistance, 5.0f);
+    EXPECT_TRUE(voice->settings.loop);
+}
+
+// A 2 s clip plays 1.5 s, fades over the next 0.5 s and is stopped; a looping one too.
+TEST_F(AudioManagerTest, ReleaseFadesNearTheEndAndStops) {
+    config.audioClip = std::make_shared<engine::AudioClip>("long", 2.0f);
+    config.loop = true;
+    const auto played = AudioManager::PlaySound(config, nullptr);
+    ASSERT_TRUE(played);
+    EXPECT_EQ(config.duration, 2.0f) << "the clip's length is kept on the request";
+    for (int i = 0; i < 30; ++i) app.RunFrame(0.05f);
+    EXPECT_TRUE(device->IsPlaying(played->voice));
+    EXPECT_FLOAT_EQ(device->Find(played->voice)->volume, 1.0f) << "no fade before 1.5 s";
+    for (int i = 0; i < 6; ++i) app.RunFrame(0.05f);
+    EXPECT_TRUE(device->IsPlaying(played->voice));
+    EXPECT_LT(device->Find(played->voice)->volume, 0.8f) << "fading";
+    for (int i = 0; i < 6; ++i) app.RunFrame(0.05f);
+    EXPECT_FALSE(device->IsPlaying(played->voice));
+
+    config.audioClip = std::make_shared<engine::AudioClip>("short", 3.0f);
+    AudioManager::PlaySound(config, nullptr);
+    EXPECT_EQ(config.duration, 2.0f) << "a duration once set stays, whatever the clip";
+}
+
+TEST_F(AudioManagerTest, PausedTimeStartsSoundsButHoldsTheirRelease) {
+    app.GetClock().SetTimeScale(0.0f);
+    const auto played = AudioManager::PlaySound(config, nullptr);
+    ASSERT_TRUE(played);
+    for (int i = 0; i < 40; ++i) app.RunFrame(0.05f);
+    EXPECT_TRUE(device->IsPlaying(played->voice));
+    app.GetClock().SetTimeScale(1.0f);
+    for (int i = 0; i < 20; ++i) app.RunFrame(0.05f);
+    EXPECT_FALSE(device->IsPlaying(played->voice));
+}
+
+TEST_F(AudioManagerTest, DestroyingTheManagerSilencesItsSounds) {
+    config.loop = true;
+    config.duration = 100.0f;
+    const auto played = AudioManager::PlaySound(config, nullptr);
+    ASSERT_TRUE(played);
+    manager->GetGameObject()->Destroy();
+    app.RunFrame(0.05f);
+    EXPECT_FALSE(device->IsPlaying(played->voice));
 }
 
 }  // namespace
