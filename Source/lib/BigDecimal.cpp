@@ -1,6 +1,7 @@
 #include "Source/lib/BigDecimal.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -35,16 +36,16 @@ BigDecimal ExactReading(double value) {
     return BigDecimal(BigInteger(whole) * BigInteger::Pow(BigInteger(5), static_cast<unsigned>(twos)), -twos);
 }
 
-// The decimal digit count of |m|, checking the estimate from its bit length against the cached
+// The decimal digit count of |m|, checking the estimate from its bit length against the tabled
 // powers of ten.
 std::size_t DigitCount(const BigInteger& mantissa) {
     std::uint64_t small = 0;
     if (mantissa.TryGetAbsUInt64(small) ||
-        mantissa.BitLength() > static_cast<std::size_t>(BigDecimalTenPowers::MAX_CACHED_EXPONENT) * 3)
+        mantissa.BitLength() > static_cast<std::size_t>(BigInteger::MAX_TABLED_TEN_POWER) * 3)
         return mantissa.DecimalDigitCount();
     // 2^(b-1) <= |m| < 2^b leaves two neighbouring digit counts.
-    const auto low = static_cast<int>(static_cast<double>(mantissa.BitLength() - 1) * LOG10_OF_TWO) + 1;
-    return BigInteger::CompareAbs(mantissa, BigDecimalTenPowers::Get(low)) >= 0 ? low + 1 : low;
+    const auto low = static_cast<unsigned>(static_cast<double>(mantissa.BitLength() - 1) * LOG10_OF_TWO) + 1;
+    return BigInteger::CompareAbs(mantissa, BigInteger::TabledPowerOfTen(low)) >= 0 ? low + 1 : low;
 }
 
 // The whole part of m * 10^e without building absurd powers: a fraction whose denominator
@@ -123,12 +124,19 @@ void BigDecimal::UpdateMagnitudeKey() {
         magnitudeKey_ = 0;
         return;
     }
-    // floor(e * log2 10) in 61-bit fixed point; the error is far below one for any int exponent.
+    // 16 log2 (1 + k / 32), rounded down: the fraction of the mantissa's logarithm from the five
+    // bits after its leading one.
+    static constexpr std::array<std::int8_t, 32> FRACTION = {0,  0,  1,  2,  2,  3,  3,  4,  5,  5,  6,
+                                                             6,  7,  7,  8,  8,  9,  9,  10, 10, 11, 11,
+                                                             12, 12, 12, 13, 13, 14, 14, 14, 15, 15};
+    // floor(16 e log2 10), from log2 10 in 61-bit fixed point; the error is far below one for any
+    // int exponent.
     constexpr __int128 LOG2_OF_TEN_Q61 = static_cast<__int128>(0x6A4D3C25E68DC57FULL);
     constexpr std::int64_t OFFSET = std::int64_t{1} << 29;
     constexpr std::int64_t LIMIT = std::int64_t{1} << 28;
-    const auto floorOfPower = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> 61);
-    const std::int64_t m = static_cast<std::int64_t>(mantissa_.BitLength()) + floorOfPower;
+    const auto power = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> 57);
+    const auto bits = static_cast<std::int64_t>(mantissa_.BitLength()) - 1;
+    const std::int64_t m = 16 * bits + FRACTION[(mantissa_.LeadingBits() >> 58) & 31] + power;
     const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
     magnitudeKey_ = mantissa_.IsNegative() ? -key : key;
 }
@@ -267,7 +275,10 @@ BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor) {
             BigDecimal::NumberOfDigits(dividend.mantissa_),
         0, BigDecimal::MAX_SHIFT_DIGITS + 1);
     BigInteger scaled;
-    BigDecimalTenPowers::ScaleUp(scaled, dividend.mantissa_, static_cast<int>(scale));
+    if (scale <= BigInteger::MAX_TABLED_TEN_POWER)
+        BigInteger::Multiply(scaled, dividend.mantissa_, BigInteger::TabledPowerOfTen(static_cast<unsigned>(scale)));
+    else
+        BigDecimalTenPowers::ScaleUp(scaled, dividend.mantissa_, static_cast<int>(scale));
     BigInteger remainder;
     BigInteger::Divide(scaled, divisor.mantissa_, result.mantissa_, remainder);
     result.SetNormalised(static_cast<std::int64_t>(dividend.exponent_) - divisor.exponent_ - scale);
@@ -276,37 +287,41 @@ BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor) {
 
 BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return a - b * (a / b).Floor(); }
 
-std::strong_ordering BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
-    if (a.exponent_ == b.exponent_)
-        return a.mantissa_ <=> b.mantissa_;
+int BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
+    if (a.exponent_ == b.exponent_) {
+        const std::strong_ordering order = a.mantissa_ <=> b.mantissa_;
+        return (order > 0) - (order < 0);
+    }
     const int sign = a.mantissa_.Sign();
     if (sign != b.mantissa_.Sign())
-        return sign <=> b.mantissa_.Sign();
+        return sign > b.mantissa_.Sign() ? 1 : -1;
     if (sign == 0)
-        return std::strong_ordering::equal;
-    const std::strong_ordering magnitude =
-        a.exponent_ > b.exponent_ ? CompareMagnitudes(a, b) : 0 <=> CompareMagnitudes(b, a);
-    return sign > 0 ? magnitude : 0 <=> magnitude;
+        return 0;
+    // Close amounts fall either way at random: the operands are ordered, and the order turned
+    // back round, by masks and arithmetic rather than by branches the predictor would miss.
+    const bool aHigher = a.exponent_ > b.exponent_;
+    const auto mask = std::uintptr_t{0} - static_cast<std::uintptr_t>(aHigher);
+    const auto aAddress = reinterpret_cast<std::uintptr_t>(&a);
+    const auto bAddress = reinterpret_cast<std::uintptr_t>(&b);
+    const auto* high = reinterpret_cast<const BigDecimal*>((aAddress & mask) | (bAddress & ~mask));
+    const auto* low = reinterpret_cast<const BigDecimal*>((bAddress & mask) | (aAddress & ~mask));
+    return CompareMagnitudes(*high, *low) * sign * (2 * static_cast<int>(aHigher) - 1);
 }
 
-std::strong_ordering BigDecimal::CompareMagnitudes(const BigDecimal& high, const BigDecimal& low) {
+int BigDecimal::CompareMagnitudes(const BigDecimal& high, const BigDecimal& low) {
     const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
-    std::uint64_t highWord = 0;
-    std::uint64_t lowWord = 0;
-    if (gap < static_cast<std::int64_t>(BigInteger::SMALL_TEN_POWERS.size()) &&
-        high.mantissa_.TryGetAbsUInt64(highWord) && low.mantissa_.TryGetAbsUInt64(lowWord))
-        return static_cast<unsigned __int128>(highWord) * BigInteger::SMALL_TEN_POWERS[gap] <=>
-               static_cast<unsigned __int128>(lowWord);
+    if (gap < static_cast<std::int64_t>(BigInteger::SMALL_TEN_POWERS.size()))
+        return BigInteger::CompareAbsScaledSign(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_);
     // With b the bit lengths: |high| >= 2^(bh-1) * 10^gap and |low| < 2^bl (in units of the lower
     // exponent), and 8 < 10 < 16 bounds 10^gap by bits. Values this far apart are ordered without
     // building aligned integers, so an absurd exponent gap costs nothing.
     const auto highBits = static_cast<std::int64_t>(high.mantissa_.BitLength());
     const auto lowBits = static_cast<std::int64_t>(low.mantissa_.BitLength());
     if (highBits - 1 + 3 * gap >= lowBits)
-        return std::strong_ordering::greater;
+        return 1;
     if (highBits + 4 * gap <= lowBits - 1)
-        return std::strong_ordering::less;
-    return BigInteger::CompareAbsScaled(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_);
+        return -1;
+    return BigInteger::CompareAbsScaledSign(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_);
 }
 
 BigDecimal BigDecimal::Abs(const BigDecimal& value) {

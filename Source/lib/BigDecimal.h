@@ -174,10 +174,12 @@ private:
 
     BigInteger mantissa_;
     int exponent_ = 0;
-    // Derived from the two fields and never saved: the sign times (2^29 + m), m being the bit
-    // length of the mantissa plus floor(Exponent * log2 10), clamped to +-2^28; 0 for zero.
-    // log2 |value| lies within 1 of m, so values whose keys differ by MAGNITUDE_KEY_MARGIN or more
-    // are ordered by their keys. It sits in what would otherwise be padding.
+    // Derived from the two fields and never saved: the sign times (2^29 + m), m being 16 log2 |value|
+    // rounded down through the mantissa's bit length, the five bits after its leading one and
+    // floor(16 Exponent log2 10), clamped to +-2^28; 0 for zero. m lies at most 2.72 below
+    // 16 log2 |value|, so values whose keys differ by MAGNITUDE_KEY_MARGIN or more are ordered by
+    // their keys, and amounts of one order of magnitude mostly are too. It sits in what would
+    // otherwise be padding.
     int magnitudeKey_ = 0;
 };
 

@@ -149,9 +149,27 @@ BigInteger BigInteger::Pow(const BigInteger& base, unsigned int exponent) {
 BigInteger BigInteger::PowerOfTen(unsigned int exponent) {
     if (exponent < SMALL_TEN_POWERS.size())
         return BigInteger(SMALL_TEN_POWERS[exponent]);
+    if (exponent <= MAX_TABLED_TEN_POWER)
+        return TabledPowerOfTen(exponent);
     mpz_class result;
     mpz_ui_pow_ui(result.get_mpz_t(), 10, exponent);
     return FromMpz(result.get_mpz_t());
+}
+
+const BigInteger& BigInteger::TabledPowerOfTen(unsigned int exponent) {
+    // Built by the first caller under the language's own once-only initialisation, then only read.
+    static const std::vector<BigInteger> powers = [] {
+        std::vector<BigInteger> table;
+        table.reserve(MAX_TABLED_TEN_POWER + 1);
+        table.emplace_back(1);
+        for (unsigned int k = 1; k <= MAX_TABLED_TEN_POWER; ++k) {
+            BigInteger next = table.back();
+            next.MultiplyByPowerOfTen(1);
+            table.push_back(std::move(next));
+        }
+        return table;
+    }();
+    return powers[exponent];
 }
 
 BigInteger::operator double() const {
@@ -239,7 +257,12 @@ void BigInteger::MultiplyByPowerOfTen(unsigned int exponent) {
     if (size_ == 0 || exponent == 0)
         return;
     if (exponent >= SMALL_TEN_POWERS.size()) {
-        *this = *this * PowerOfTen(exponent);
+        BigInteger product;
+        if (exponent <= MAX_TABLED_TEN_POWER)
+            Multiply(product, *this, TabledPowerOfTen(exponent));
+        else
+            Multiply(product, *this, PowerOfTen(exponent));
+        *this = std::move(product);
         return;
     }
     const int n = LimbCount();
@@ -282,47 +305,82 @@ void BigInteger::Add(BigInteger& sum, const BigInteger& a, const BigInteger& b, 
         sum.size_ = bNegative ? -b.LimbCount() : b.LimbCount();
         return;
     }
-    if (a.LimbCount() == 1 && b.LimbCount() == 1) {
-        const mp_limb_t x = a.Limbs()[0];
-        const mp_limb_t y = b.Limbs()[0];
-        if (aNegative == bNegative)
-            sum.SetWord(static_cast<unsigned __int128>(x) + y, aNegative);
-        else if (x >= y)
-            sum.SetWord(x - y, aNegative);
+    AddLimbs(sum, a.Limbs(), a.LimbCount(), aNegative, b.Limbs(), b.LimbCount(), bNegative);
+}
+
+void BigInteger::AddLimbs(BigInteger& sum, const mp_limb_t* x, int xCount, bool xNegative, const mp_limb_t* y,
+                          int yCount, bool yNegative) {
+    if (yCount == 0) {
+        sum.Reserve(xCount);
+        CopyLimbs(sum.Limbs(), x, xCount);
+        sum.size_ = xNegative ? -xCount : xCount;
+        return;
+    }
+    if (xCount == 1 && yCount == 1) {
+        if (xNegative == yNegative)
+            sum.SetWord(static_cast<unsigned __int128>(x[0]) + y[0], xNegative);
+        else if (x[0] >= y[0])
+            sum.SetWord(x[0] - y[0], xNegative);
         else
-            sum.SetWord(y - x, bNegative);
+            sum.SetWord(y[0] - x[0], yNegative);
         return;
     }
     // Order the magnitudes so the larger one comes first.
-    const bool aFirst = CompareAbs(a, b) >= 0;
-    const BigInteger& big = aFirst ? a : b;
-    const BigInteger& small = aFirst ? b : a;
-    const bool bigNegative = aFirst ? aNegative : bNegative;
-    const int bigCount = big.LimbCount();
+    const bool xFirst = xCount != yCount ? xCount > yCount : mpn_cmp(x, y, xCount) >= 0;
+    const mp_limb_t* big = xFirst ? x : y;
+    const mp_limb_t* small = xFirst ? y : x;
+    const int bigCount = xFirst ? xCount : yCount;
+    const int smallCount = xFirst ? yCount : xCount;
+    const bool bigNegative = xFirst ? xNegative : yNegative;
     sum.Reserve(bigCount + 1);
     mp_limb_t* limbs = sum.Limbs();
-    if (aNegative == bNegative) {
-        limbs[bigCount] = mpn_add(limbs, big.Limbs(), bigCount, small.Limbs(), small.LimbCount());
+    if (xNegative == yNegative) {
+        limbs[bigCount] = mpn_add(limbs, big, bigCount, small, smallCount);
         sum.SetSize(bigCount + 1, bigNegative);
     } else {
-        mpn_sub(limbs, big.Limbs(), bigCount, small.Limbs(), small.LimbCount());
+        mpn_sub(limbs, big, bigCount, small, smallCount);
         sum.SetSize(bigCount, bigNegative);
     }
 }
 
 void BigInteger::AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
                                     const BigInteger& addend, bool subtract) {
-    if (scaled.size_ == 0 || tenExponent >= SMALL_TEN_POWERS.size()) {
+    const bool negative = scaled.size_ < 0;
+    const bool addendNegative = (addend.size_ < 0) != subtract;
+    const int count = scaled.LimbCount();
+    const int addendCount = addend.LimbCount();
+    if (scaled.size_ == 0) {
+        Add(sum, scaled, addend, subtract);
+        return;
+    }
+    if (tenExponent >= SMALL_TEN_POWERS.size()) {
+        // Longer shifts: the scaled magnitude built on the stack (in passes of one word, or
+        // through a tabled power), then added like any two integers; nothing is allocated.
+        mp_limb_t limbs[SCRATCH_LIMBS];
+        if (FitsScratch(count, tenExponent)) {
+            const int productCount = ScaleByTen(limbs, scaled.Limbs(), count, tenExponent);
+            AddLimbs(sum, limbs, productCount, negative, addend.Limbs(), addendCount, addendNegative);
+            return;
+        }
+        if (tenExponent <= MAX_TABLED_TEN_POWER) {
+            const BigInteger& power = TabledPowerOfTen(tenExponent);
+            const int powerCount = power.LimbCount();
+            if (count + powerCount <= SCRATCH_LIMBS) {
+                if (count >= powerCount)
+                    mpn_mul(limbs, scaled.Limbs(), count, power.Limbs(), powerCount);
+                else
+                    mpn_mul(limbs, power.Limbs(), powerCount, scaled.Limbs(), count);
+                const int productCount = limbs[count + powerCount - 1] != 0 ? count + powerCount : count + powerCount - 1;
+                AddLimbs(sum, limbs, productCount, negative, addend.Limbs(), addendCount, addendNegative);
+                return;
+            }
+        }
         BigInteger product = scaled;
         product.MultiplyByPowerOfTen(tenExponent);
         Add(sum, product, addend, subtract);
         return;
     }
     const mp_limb_t power = SMALL_TEN_POWERS[tenExponent];
-    const bool negative = scaled.size_ < 0;
-    const bool addendNegative = (addend.size_ < 0) != subtract;
-    const int count = scaled.LimbCount();
-    const int addendCount = addend.LimbCount();
     if (count == 1 && addendCount <= 1) {
         const unsigned __int128 product = static_cast<unsigned __int128>(scaled.Limbs()[0]) * power;
         const mp_limb_t other = addendCount == 0 ? 0 : addend.Limbs()[0];
@@ -354,7 +412,7 @@ void BigInteger::AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, u
     // larger, there.
     sum.Reserve(std::max(count, addendCount) + 1);
     mp_limb_t* limbs = sum.Limbs();
-    limbs[count] = mpn_mul_1(limbs, scaled.Limbs(), count, power);
+    limbs[count] = MultiplyByWord(limbs, scaled.Limbs(), count, power);
     const int productCount = limbs[count] != 0 ? count + 1 : count;
     if (sameSigns) {
         limbs[addendCount] = mpn_add(limbs, addend.Limbs(), addendCount, limbs, productCount);
@@ -369,24 +427,24 @@ void BigInteger::AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, u
     }
 }
 
-std::strong_ordering BigInteger::CompareAbsScaled(const BigInteger& scaled, unsigned int tenExponent,
-                                                  const BigInteger& other) {
+int BigInteger::CompareAbsScaledGenerally(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other) {
     const int count = scaled.LimbCount();
-    // GMP's limb routines need at least one limb.
-    if (count == 0)
-        return 0 <=> other.LimbCount();
-    if (tenExponent >= SMALL_TEN_POWERS.size() || count >= INLINE_LIMBS) {
-        BigInteger product = scaled;
-        product.MultiplyByPowerOfTen(tenExponent);
-        return CompareAbs(product, other);
-    }
-    mp_limb_t limbs[INLINE_LIMBS + 1];
-    limbs[count] = mpn_mul_1(limbs, scaled.Limbs(), count, SMALL_TEN_POWERS[tenExponent]);
-    const int productCount = count + (limbs[count] != 0 ? 1 : 0);
     const int otherCount = other.LimbCount();
-    if (productCount != otherCount)
-        return productCount <=> otherCount;
-    return mpn_cmp(limbs, other.Limbs(), productCount) <=> 0;
+    if (FitsScratch(count, tenExponent)) {
+        mp_limb_t limbs[SCRATCH_LIMBS];
+        const int productCount = ScaleByTen(limbs, scaled.Limbs(), count, tenExponent);
+        if (productCount != otherCount)
+            return productCount > otherCount ? 1 : -1;
+        const int order = mpn_cmp(limbs, other.Limbs(), productCount);
+        return (order > 0) - (order < 0);
+    }
+    BigInteger product;
+    if (tenExponent <= MAX_TABLED_TEN_POWER)
+        Multiply(product, scaled, TabledPowerOfTen(tenExponent));
+    else
+        product = scaled * PowerOfTen(tenExponent);
+    const std::strong_ordering order = CompareAbs(product, other);
+    return (order > 0) - (order < 0);
 }
 
 void BigInteger::Multiply(BigInteger& product, const BigInteger& a, const BigInteger& b) {

@@ -78,6 +78,11 @@ public:
     static BigInteger Pow(const BigInteger& base, unsigned int exponent);
     // 10^exponent.
     static BigInteger PowerOfTen(unsigned int exponent);
+    // Powers up to this one are kept in a table built once and never changed, so reading one
+    // takes no lock.
+    static constexpr unsigned int MAX_TABLED_TEN_POWER = 320;
+    // 10^exponent from that table (exponent <= MAX_TABLED_TEN_POWER).
+    static const BigInteger& TabledPowerOfTen(unsigned int exponent);
 
     // The nearest double (ties to even), +-infinity beyond the double range.
     explicit operator double() const;
@@ -104,6 +109,16 @@ public:
         const int n = LimbCount();
         // The top limb of a value in use is never zero.
         return static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(__builtin_clzll(Limbs()[n - 1]));
+    }
+    // The top 64 bits of |value| shifted so that its leading one is bit 63 (0 for 0).
+    std::uint64_t LeadingBits() const {
+        const int n = LimbCount();
+        if (n == 0)
+            return 0;
+        const mp_limb_t* limbs = Limbs();
+        const int shift = __builtin_clzll(limbs[n - 1]);
+        const std::uint64_t top = limbs[n - 1] << shift;
+        return n == 1 || shift == 0 ? top : top | (limbs[n - 2] >> (64 - shift));
     }
     // Number of decimal digits of |value| (1 for 0).
     std::size_t DecimalDigitCount() const;
@@ -153,7 +168,39 @@ public:
     }
     // Compares |scaled| * 10^tenExponent with |other| without keeping the product.
     static std::strong_ordering CompareAbsScaled(const BigInteger& scaled, unsigned int tenExponent,
-                                                 const BigInteger& other);
+                                                 const BigInteger& other) {
+        return CompareAbsScaledSign(scaled, tenExponent, other) <=> 0;
+    }
+    // The same as -1, 0 or 1, which callers can combine by arithmetic rather than by branches.
+    static int CompareAbsScaledSign(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other) {
+        const int count = scaled.LimbCount();
+        const int otherCount = other.LimbCount();
+        if (count == 0)
+            return -(otherCount != 0);
+        if (tenExponent < SMALL_TEN_POWERS.size()) {
+            // The product has count or count + 1 limbs; beyond that the limb counts decide.
+            if (otherCount > count + 1)
+                return -1;
+            if (otherCount < count)
+                return 1;
+            // Above its lowest count - 1 limbs the product is top * 10^e plus a carry below 10^e
+            // from the limbs under it, so the top limbs alone nearly always decide.
+            const mp_limb_t power = SMALL_TEN_POWERS[tenExponent];
+            const unsigned __int128 top = static_cast<unsigned __int128>(scaled.Limbs()[count - 1]) * power;
+            const mp_limb_t* otherLimbs = other.Limbs();
+            // The limb above count - 1 is read at a valid index and masked, not branched on.
+            const mp_limb_t above = otherLimbs[otherCount - 1] & (mp_limb_t{0} - (otherCount > count));
+            const unsigned __int128 otherTop = (static_cast<unsigned __int128>(above) << 64) | otherLimbs[count - 1];
+            const int greater = otherTop < top;
+            if (count == 1)
+                return greater - (otherTop > top);
+            const int less = !greater && otherTop - top >= power;
+            if (greater + less != 0)
+                return greater - less;
+            return CompareWithProduct(scaled.Limbs(), count, power, otherLimbs, otherCount);
+        }
+        return CompareAbsScaledGenerally(scaled, tenExponent, other);
+    }
 
     BigInteger operator-() const {
         BigInteger result = *this;
@@ -205,10 +252,65 @@ public:
 
 private:
     static constexpr int INLINE_LIMBS = 8;
+    // Room on the stack for a mantissa scaled by a power of ten in a few passes of one word each.
+    static constexpr int SCRATCH_LIMBS = 24;
+    static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
 
     unsigned int StripEvenTrailingDecimalZeros();
     static void AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
                                    const BigInteger& addend, bool subtract);
+    static int CompareAbsScaledGenerally(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
+    // sum = x + y of two signed magnitudes (xCount >= 1); sum must not hold either.
+    static void AddLimbs(BigInteger& sum, const mp_limb_t* x, int xCount, bool xNegative, const mp_limb_t* y,
+                         int yCount, bool yNegative);
+    // result = from * word over count limbs; returns the carry out. result may be from. Amounts
+    // are a few limbs long, where this loop inlined beats a call into GMP.
+    static mp_limb_t MultiplyByWord(mp_limb_t* result, const mp_limb_t* from, int count, mp_limb_t word) {
+        mp_limb_t carry = 0;
+        for (int i = 0; i < count; ++i) {
+            const unsigned __int128 product = static_cast<unsigned __int128>(from[i]) * word + carry;
+            result[i] = static_cast<mp_limb_t>(product);
+            carry = static_cast<mp_limb_t>(product >> 64);
+        }
+        return carry;
+    }
+    // The sign of from * word - other, other having count or count + 1 limbs: one pass that
+    // subtracts the product limb by limb and keeps only whether anything was left.
+    static int CompareWithProduct(const mp_limb_t* from, int count, mp_limb_t word, const mp_limb_t* other,
+                                  int otherCount) {
+        mp_limb_t carry = 0;
+        mp_limb_t left = 0;
+        for (int i = 0; i < count; ++i) {
+            const unsigned __int128 product = static_cast<unsigned __int128>(from[i]) * word + carry;
+            const auto low = static_cast<mp_limb_t>(product);
+            left |= other[i] - low;
+            carry = static_cast<mp_limb_t>(product >> 64) + (other[i] < low);
+        }
+        // other - product = (otherTop - carry) * 2^(64 count) + (the limbs left, read as a number).
+        const mp_limb_t otherTop = otherCount > count ? other[count] : 0;
+        if (carry != otherTop)
+            return carry > otherTop ? 1 : -1;
+        return -(left != 0);
+    }
+    // Whether ScaleByTen may build count limbs times 10^tenExponent in SCRATCH_LIMBS.
+    static bool FitsScratch(int count, unsigned int tenExponent) {
+        return tenExponent <= MAX_PASSES_EXPONENT &&
+               count + static_cast<int>(tenExponent / 19) + 1 <= SCRATCH_LIMBS;
+    }
+    // result = from * 10^tenExponent (tenExponent >= 1) in passes of at most 10^19; returns the
+    // limb count. from's top limb is not zero.
+    static int ScaleByTen(mp_limb_t* result, const mp_limb_t* from, int count, unsigned int tenExponent) {
+        const mp_limb_t* source = from;
+        do {
+            const unsigned int step = tenExponent > 19 ? 19 : tenExponent;
+            tenExponent -= step;
+            const mp_limb_t carry = MultiplyByWord(result, source, count, SMALL_TEN_POWERS[step]);
+            result[count] = carry;
+            count += carry != 0 ? 1 : 0;
+            source = result;
+        } while (tenExponent > 0);
+        return count;
+    }
     static BigInteger FromMpz(mpz_srcptr value);
     // A read-only GMP view of this value, valid while the value is unchanged.
     mpz_srcptr View(mpz_t scratch) const { return mpz_roinit_n(scratch, Limbs(), size_); }

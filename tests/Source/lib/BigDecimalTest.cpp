@@ -1,11 +1,13 @@
 #include "Source/lib/BigDecimal.h"
 
 #include <gtest/gtest.h>
+#include <gmpxx.h>
 
 #include <any>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -225,6 +227,88 @@ TEST(BigDecimalComparison, AgreesWithTheSignOfTheDifference) {
     }
     EXPECT_EQ(written.CompareTo(BigDecimal(1)), 0);
     EXPECT_FALSE(written == BigDecimal(1));  // == compares representations
+}
+
+namespace {
+
+// An exact reference: a value as a GMP integer times 10^exponent, normalised by hand.
+struct Exact {
+    mpz_class mantissa;
+    long exponent;
+
+    explicit Exact(const BigDecimal& value) : mantissa(value.Mantissa().ToString(), 10), exponent(value.Exponent()) {}
+    Exact(mpz_class m, long e) : mantissa(std::move(m)), exponent(e) {}
+
+    mpz_class AlignedTo(long lower) const {
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent - lower));
+        return mantissa * power;
+    }
+    std::string Normalised() const {
+        if (mantissa == 0)
+            return "0E0";
+        mpz_class m = mantissa;
+        long e = exponent;
+        while (mpz_divisible_ui_p(m.get_mpz_t(), 10) != 0) {
+            m /= 10;
+            ++e;
+        }
+        return m.get_str() + "E" + std::to_string(e);
+    }
+};
+
+// Mantissas of one to ten limbs, some with factors of two and five that products turn into
+// trailing zeros, and partners that share every leading digit, at exponent gaps from 0 to 400.
+std::vector<BigDecimal> RandomAmounts(std::mt19937_64& random) {
+    std::vector<BigDecimal> values;
+    for (int i = 0; i < 120; ++i) {
+        std::string digits = std::to_string(1 + random() % 9);
+        const int length = 1 + static_cast<int>(random() % 190);
+        while (static_cast<int>(digits.size()) < length)
+            digits += static_cast<char>('0' + random() % 10);
+        BigInteger mantissa = BigInteger::Parse(digits);
+        if (random() % 4 == 0)
+            mantissa = mantissa * BigInteger(static_cast<int>(random() % 2 == 0 ? 1024 : 3125));
+        if (random() % 3 == 0)
+            mantissa.Negate();
+        const int gaps[] = {0, 1, 7, 19, 20, 38, 39, 76, 77, 150, 400};
+        const int exponent = static_cast<int>(random() % 41) - 20 + gaps[random() % std::size(gaps)];
+        values.emplace_back(mantissa, exponent);
+        if (random() % 3 == 0) {
+            // The same digits shifted down and nudged: alike wherever the shorter one has digits.
+            const unsigned shift = static_cast<unsigned>(random() % 30);
+            BigInteger shifted = values.back().Mantissa();
+            shifted.MultiplyByPowerOfTen(shift);
+            values.emplace_back(shifted + BigInteger(static_cast<int>(random() % 3)) - BigInteger(1),
+                                values.back().Exponent() - static_cast<int>(shift));
+        }
+    }
+    values.emplace_back(0);
+    return values;
+}
+
+}  // namespace
+
+// Sums, differences, products and orderings over every path the arithmetic takes (one-word
+// shifts, shifts in passes, tabled and computed powers, limbs that decide and limbs that tie)
+// agree with exact integer arithmetic.
+TEST(BigDecimalArithmetic, MatchesExactIntegerArithmetic) {
+    std::mt19937_64 random(2024);
+    const std::vector<BigDecimal> values = RandomAmounts(random);
+    for (const auto& a : values) {
+        const Exact x(a);
+        for (const auto& b : values) {
+            const Exact y(b);
+            const long lower = std::min(x.exponent, y.exponent);
+            const mpz_class sum = x.AlignedTo(lower) + y.AlignedTo(lower);
+            const mpz_class difference = x.AlignedTo(lower) - y.AlignedTo(lower);
+            ASSERT_EQ((a + b).ToString(), Exact(sum, lower).Normalised()) << a << " + " << b;
+            ASSERT_EQ((a - b).ToString(), Exact(difference, lower).Normalised()) << a << " - " << b;
+            ASSERT_EQ((a * b).ToString(), Exact(x.mantissa * y.mantissa, x.exponent + y.exponent).Normalised())
+                << a << " * " << b;
+            ASSERT_EQ(a.CompareTo(b), sgn(difference)) << a << " vs " << b;
+        }
+    }
 }
 
 TEST(BigDecimalComparison, ObjectsThatAreNotAmounts) {
