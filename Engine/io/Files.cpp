@@ -39,14 +39,16 @@ private:
 
 template <typename Buffer>
 std::optional<Buffer> ReadAll(const std::filesystem::path& path, std::size_t maxBytes) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so a FIFO or device placed at the path cannot hang the open; anything but a
+    // regular file is then refused before a byte is read.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.Get() < 0) {
         if (errno == ENOENT) return std::nullopt;
         Fail("cannot open", path, errno);
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) Fail("cannot inspect", path, errno);
-    if (!S_ISREG(info.st_mode)) Fail("not a regular file:", path, EISDIR);
+    if (!S_ISREG(info.st_mode)) Fail("not a regular file:", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         throw std::runtime_error("file too large: " + path.string());
     Buffer buffer;

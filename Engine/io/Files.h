@@ -12,6 +12,7 @@ namespace engine {
 
 // Small file helpers with bounded reads and durable writes. Failures throw std::system_error (or
 // std::runtime_error for an oversized file) carrying the path, so callers can log and fall back.
+// Reads refuse anything but a regular file (a folder, a FIFO, a device) without blocking on it.
 class Files {
 public:
     // The whole file, or nullopt when it does not exist; a file larger than maxBytes throws.

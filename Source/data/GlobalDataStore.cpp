@@ -13,6 +13,7 @@
 #include "Engine/core/ExceptionText.h"
 #include "Engine/io/AtomicFile.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/KeptAside.h"
 #include "Engine/io/PersistentData.h"
 #include "Engine/io/PlayerPrefs.h"
 #include "Source/Card.h"
@@ -34,16 +35,25 @@ engine::Event<> GlobalDataStore::OnDataStoreChanged;
 namespace {
 
 // Copies an unreadable save aside, so that the next save, which replaces the file, cannot destroy
-// what might still be recovered from it.
+// what might still be recovered from it; the last few such copies are kept.
 void KeepAside(const std::filesystem::path& file)
 {
-    std::filesystem::path aside = file;
-    aside += GlobalDataStore::UNREADABLE_SUFFIX;
-    std::error_code error;
-    if (std::filesystem::copy_file(file, aside, std::filesystem::copy_options::overwrite_existing, error))
-        spdlog::warn("The unreadable save was kept as {}", aside.string());
-    else if (error)
-        spdlog::warn("Could not keep the unreadable save {} aside: {}", file.string(), error.message());
+    if (const auto aside = engine::KeptAside::Keep(file, GlobalDataStore::UNREADABLE_SUFFIX))
+        spdlog::warn("The unreadable save was kept as {}", aside->string());
+}
+
+// The web build's counterpart: the value moves under "1.save.bad", older ones under "1.save.bad.1"
+// and on, the oldest beyond the count dropped.
+void KeepPreferenceAside(const std::string& text)
+{
+    const std::string newest = std::string(GlobalDataStore::PREFERENCE_KEY) + GlobalDataStore::UNREADABLE_SUFFIX;
+    if (engine::PlayerPrefs::GetString(newest, "") == text) return;
+    const auto key = [&newest](std::size_t age) { return age == 0 ? newest : newest + "." + std::to_string(age); };
+    for (std::size_t age = engine::KeptAside::DEFAULT_COUNT - 1; age > 0; --age) {
+        if (engine::PlayerPrefs::HasKey(key(age - 1)))
+            engine::PlayerPrefs::SetString(key(age), engine::PlayerPrefs::GetString(key(age - 1), ""));
+    }
+    engine::PlayerPrefs::SetString(newest, text);
 }
 
 std::optional<DataStore> ReadSaveFile(const std::filesystem::path& file)
@@ -78,8 +88,7 @@ std::optional<DataStore> ReadSavePreference()
     } catch (...) {
         spdlog::warn("Failure reading save file {0}: {1}", GlobalDataStore::PREFERENCE_KEY,
                      engine::ExceptionText(std::current_exception()));
-        engine::PlayerPrefs::SetString(std::string(GlobalDataStore::PREFERENCE_KEY) + GlobalDataStore::UNREADABLE_SUFFIX,
-                                       text);
+        KeepPreferenceAside(text);
         return std::nullopt;
     }
 }

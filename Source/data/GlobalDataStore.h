@@ -19,7 +19,8 @@ public:
     static constexpr const char* SAVE_FILE_NAME = "1.save";
     // The web build's preference key of the save.
     static constexpr const char* PREFERENCE_KEY = "1.save";
-    // An unreadable save is copied to its name with this ending before anything can overwrite it.
+    // An unreadable save is copied to its name with this ending before anything can overwrite it;
+    // earlier copies move on to ".bad.1", ".bad.2", ... (engine::KeptAside).
     static constexpr const char* UNREADABLE_SUFFIX = ".bad";
 
     // The live store; every subsystem reads and changes it in place on the main thread.

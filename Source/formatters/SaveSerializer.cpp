@@ -28,6 +28,10 @@ SaveReadResult SaveSerializer::Deserialize(std::span<const std::uint8_t> bytes)
     try {
         MessagePackReader reader(bytes);
         DataStore store = DataStoreFormatter::Deserialize(reader);
+        // The file is one value: bytes after it mean a damaged header (a field count read too
+        // short), and loading what came before would silently drop the rest of the game.
+        if (!reader.AtEnd())
+            reader.Fail(std::to_string(bytes.size() - reader.Position()) + " bytes follow the end of the save");
         result.repairCount = reader.RepairCount();
         result.repairNotes = reader.RepairNotes();
         result.store.emplace(std::move(store));

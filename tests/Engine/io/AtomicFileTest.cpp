@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Engine/io/AtomicFile.h"
 #include "Engine/io/Files.h"
@@ -48,6 +49,9 @@ TEST_F(AtomicFileTest, ReadsAreBoundedAndMissingFilesAreNotErrors) {
     EXPECT_THROW(Files::ReadBytes(folder / "big", 99), std::runtime_error);
     EXPECT_EQ(Files::ReadBytes(folder / "big", 100)->size(), 100u);
     EXPECT_THROW(Files::ReadText(folder, 100), std::system_error) << "a folder is not a file";
+    // Opening a FIFO for reading would wait for a writer forever.
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    EXPECT_THROW(Files::ReadBytes(folder / "fifo", 100), std::system_error);
 
     Files::Move(folder / "big", folder / "moved");
     EXPECT_TRUE(Files::Exists(folder / "moved"));

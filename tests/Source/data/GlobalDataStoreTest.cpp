@@ -3,6 +3,8 @@
 #include <future>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "Engine/io/PlayerPrefs.h"
 #include "tests/Source/data/SaveLifecycleFixture.h"
 
@@ -60,6 +62,50 @@ TEST_F(GlobalDataStoreTest, AnUnreadableSaveFallsBackToTheTemporaryCopyAndIsKept
     GlobalDataStore::Save(false, false, false, false);
     EXPECT_EQ(ReadBytes(SavesFolder() / "1.save.bad"), truncated);
     EXPECT_EQ(SavedStore().AscensionLevel, 1);
+}
+
+TEST_F(GlobalDataStoreTest, EachUnreadableSaveIsKeptAsideUpToABoundedCount)
+{
+    // Seven bad starts in a row, each with a different damaged save: the newest five are kept, the
+    // newest under the plain name, and one file read twice (boot and game scene) is kept once.
+    const std::string bad = SaveFile().string() + ".bad";
+    for (std::uint8_t start = 1; start <= 7; ++start) {
+        WriteBytes(SaveFile(), {0x95, 0xc1, start});
+        EXPECT_FALSE(GlobalDataStore::JustLoadData(GlobalDataStore::GetFilePath()));
+        EXPECT_FALSE(GlobalDataStore::JustLoadData(GlobalDataStore::GetFilePath()));
+    }
+    const std::vector<std::string> kept = {bad, bad + ".1", bad + ".2", bad + ".3", bad + ".4"};
+    for (std::size_t age = 0; age < kept.size(); ++age)
+        EXPECT_EQ(ReadBytes(kept[age]), (std::vector<std::uint8_t>{0x95, 0xc1, static_cast<std::uint8_t>(7 - age)}))
+            << kept[age];
+    EXPECT_FALSE(std::filesystem::exists(bad + ".5"));
+}
+
+TEST_F(GlobalDataStoreTest, ASaveWithBytesAfterItIsRefusedAndKeptAside)
+{
+    // The field count damaged from 21 to 8: reading on would install a store without its coins.
+    std::vector<std::uint8_t> damaged = SaveSerializer::Serialize(StoreAt(4, 50.0));
+    ASSERT_EQ(damaged[2], 21);
+    damaged[2] = 8;
+    WriteBytes(SaveFile(), damaged);
+    WriteBytes(SavesFolder() / "1.save.tmp", SaveSerializer::Serialize(StoreAt(3, 40.0)));
+
+    const auto store = GlobalDataStore::JustLoadData(GlobalDataStore::GetFilePath());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->AscensionLevel, 3);
+    EXPECT_EQ(log.CountContaining(spdlog::level::warn, "follow the end of the save"), 1u);
+    EXPECT_EQ(ReadBytes(SavesFolder() / "1.save.bad"), damaged);
+}
+
+TEST_F(GlobalDataStoreTest, AFifoAtTheSavePathIsRefusedWithoutWaiting)
+{
+    std::filesystem::create_directories(SavesFolder());
+    ASSERT_EQ(::mkfifo(SaveFile().c_str(), 0600), 0);
+    EXPECT_FALSE(GlobalDataStore::JustLoadData(GlobalDataStore::GetFilePath()));
+    EXPECT_EQ(log.CountContaining(spdlog::level::warn, "not a regular file"), 1u);
+    // The next save replaces it with a real file.
+    GlobalDataStore::Save(false, false, false, false);
+    EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
 }
 
 TEST_F(GlobalDataStoreTest, AnOlderSnapshotNeverOverwritesANewerFile)
@@ -168,6 +214,12 @@ TEST_F(GlobalDataStoreTest, TheWebBuildKeepsTheSaveInThePreferenceStore)
     EXPECT_TRUE(GlobalDataStore::hasLoaded);
     EXPECT_EQ(log.CountContaining(spdlog::level::warn, "Failure reading save file 1.save: "), 1u);
     EXPECT_EQ(engine::PlayerPrefs::GetString("1.save.bad"), "H4sI-not-base64");
+
+    // A second damaged value does not replace the first.
+    engine::PlayerPrefs::SetString("1.save", "H4sI-also-broken");
+    EXPECT_FALSE(GlobalDataStore::MaybeLoad());
+    EXPECT_EQ(engine::PlayerPrefs::GetString("1.save.bad"), "H4sI-also-broken");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("1.save.bad.1"), "H4sI-not-base64");
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ TEST(SaveHostileInput, MalformedBytesAreUnreadableWithAReason)
     ASSERT_EQ(SaveFixtures::ToHex({full.begin() + 3, full.begin() + 8}), "92 c4 01 7b ff");
     nilAmount.erase(nilAmount.begin() + 4, nilAmount.begin() + 8);
     nilAmount[3] = 0xc0;
+    std::vector<std::uint8_t> shortCount = full;
+    ASSERT_EQ(shortCount[0], 0xdc);
+    shortCount[2] = 8;  // 21 fields read as 8: the coins would survive, the rest would be lost
+    std::vector<std::uint8_t> trailing = full;
+    trailing.push_back(0x00);
     std::vector<std::uint8_t> notBool(full.begin(), full.end() - 7);  // isAscending, chips, level
     notBool.insert(notBool.end(), {0x01, 0x92, 0xc4, 0x01, 0x00, 0x00, 0x00});
 
@@ -55,6 +60,8 @@ TEST(SaveHostileInput, MalformedBytesAreUnreadableWithAReason)
     const Case cases[] = {
         {"empty", {}, "Unexpected end of data"},
         {"nil store", Hex("c0"), "no game state"},
+        {"damaged field count", shortCount, "follow the end of the save"},
+        {"a byte after the save", trailing, "1 bytes follow the end of the save"},
         {"not an array", Hex("81 00 00"), "Expected an array"},
         {"reserved code", Hex("c1"), "Expected an array"},
         {"wrong kind", wrongKind, "Expected an integer but found a string"},
