@@ -78,6 +78,7 @@ int CloseBuffer(SDL_RWops* context) {
 TexturePtr CrossPromoImageCodec::Decode(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > MAX_FILE_BYTES) throw std::runtime_error("the image file is too large");
     std::optional<Size> size = PngSize(bytes);
+    const bool isPng = size.has_value();
     if (!size) size = JpegSize(bytes);
     if (!size) throw std::runtime_error("not a PNG or JPEG image");
     if (size->width <= 0 || size->height <= 0 || size->width > MAX_DIMENSION || size->height > MAX_DIMENSION)
@@ -85,7 +86,13 @@ TexturePtr CrossPromoImageCodec::Decode(std::span<const std::uint8_t> bytes) {
                                  ", more than " + std::to_string(MAX_DIMENSION) + " pixels a side");
 
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = source ? IMG_Load_RW(source, 1) : nullptr;
+    // The decoder is the one the header names: a loader that guesses the format from the content
+    // could be led to a third one.
+    SDL_Surface* decoded = nullptr;
+    if (source) {
+        decoded = isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+        SDL_RWclose(source);
+    }
     if (!decoded) throw std::runtime_error(std::string("the image does not decode: ") + IMG_GetError());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);

@@ -1,5 +1,6 @@
 #include "CrossPromoPlugin/CrossPromo/CrossPromoManager.h"
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -92,7 +93,10 @@ engine::Routine CrossPromoManager::InitializeRoutine() {
         manifestUrl + "?t=" + std::to_string(CrossPromoTime::Ticks(CrossPromoTime::now())));
     request.timeoutMs = manifestTimeoutMs;
     request.maxBodyBytes = CrossPromoManifest::MAX_BYTES;
-    const engine::net::HttpResponse answer = co_await engine::net::HttpClient::Get().Send(std::move(request));
+    // Every awaited task is a named local: temporaries inside a co_await expression are not safe
+    // with every compiler this game is built with.
+    const engine::Task<engine::net::HttpResponse> manifestDownload = engine::net::HttpClient::Get().Send(std::move(request));
+    const engine::net::HttpResponse answer = co_await manifestDownload;
     if (!answer.ok)
         spdlog::error("[CrossPromo] Manifest Error: " + answer.error);
     else
@@ -104,7 +108,8 @@ engine::Routine CrossPromoManager::InitializeRoutine() {
     CreateCacheFolder();
     const std::vector<CrossPromoItem> items = *manifest->items;
     for (const CrossPromoItem& item : items) {
-        for (const std::string* address : {&item.imageUrl, &item.smallImageUrl}) {
+        const std::array<const std::string*, 2> addresses{&item.imageUrl, &item.smallImageUrl};
+        for (const std::string* address : addresses) {
             const std::string& url = *address;
             if (url.empty()) continue;
             if (TexturePtr cached = LoadCachedImage(item.gameId, url)) {
@@ -116,14 +121,18 @@ engine::Routine CrossPromoManager::InitializeRoutine() {
             engine::net::HttpRequest imageRequest = engine::net::HttpRequest::Get(url);
             imageRequest.timeoutMs = imageTimeoutMs;
             imageRequest.maxBodyBytes = CrossPromoImageCodec::MAX_FILE_BYTES;
-            engine::net::HttpResponse image = co_await engine::net::HttpClient::Get().Send(std::move(imageRequest));
+            const engine::Task<engine::net::HttpResponse> imageDownload =
+                engine::net::HttpClient::Get().Send(std::move(imageRequest));
+            engine::net::HttpResponse image = co_await imageDownload;
             if (!image.ok) {
                 spdlog::error("[CrossPromo] Image Error (" + item.gameId + "): " + image.error + " URL: " + url);
                 continue;
             }
             // Decoding and re-encoding a large picture would cost frames: the workers do it.
-            const ProcessedImage processed = co_await engine::RunOnWorker(
-                [body = std::move(image.body), file = GetLocalFilePath(url)] { return ProcessDownload(body, file); });
+            std::filesystem::path cacheFile = GetLocalFilePath(url);
+            const engine::Task<ProcessedImage> processing = engine::RunOnWorker(
+                [body = std::move(image.body), file = std::move(cacheFile)] { return ProcessDownload(body, file); });
+            const ProcessedImage processed = co_await processing;
             if (!processed.texture) {
                 spdlog::error("[CrossPromo] Image Error (" + item.gameId + "): " + processed.decodeError + " URL: " + url);
                 continue;

@@ -10,6 +10,7 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Waits.h"
 #include "Engine/platform/UrlOpener.h"
+#include "Engine/ui/Button.h"
 
 namespace CrossPromo {
 
@@ -25,6 +26,16 @@ void OpenManifestAddress(std::string CrossPromoManifest::*address) {
 }  // namespace
 
 void CrossPromoScreen::Start() {
+    const std::pair<engine::Ref<engine::Button>, void (CrossPromoScreen::*)()> handlers[] = {
+        {closeButton, &CrossPromoScreen::CloseScreen},
+        {discordButton, &CrossPromoScreen::OpenDiscord},
+        {twitterButton, &CrossPromoScreen::OpenTwitter},
+        {youtubeButton, &CrossPromoScreen::OpenYouTube},
+    };
+    for (const auto& [ref, action] : handlers)
+        if (engine::Button* button = ref.Get())
+            clickHandlers.push_back({ref, button->onClick.Subscribe([this, action = action] { (this->*action)(); })});
+
     CrossPromoManager* manager = CrossPromoManager::Instance();
     if (!manager) return;
     if (manager->IsReady()) {
@@ -39,6 +50,9 @@ void CrossPromoScreen::OnDestroy() {
     if (CrossPromoManager* manager = CrossPromoManager::Instance(); manager && subscribed)
         manager->OnCrossPromoReady.Unsubscribe(readyToken);
     subscribed = false;
+    for (const Subscription& handler : clickHandlers)
+        if (engine::Button* button = handler.button.Get()) button->onClick.Unsubscribe(handler.token);
+    clickHandlers.clear();
 }
 
 void CrossPromoScreen::Update() {
@@ -59,13 +73,13 @@ void CrossPromoScreen::Populate() {
         return;
     }
     if (const auto& manifest = manager->Manifest()) {
-        const std::pair<engine::Ref<engine::GameObject>*, const std::string*> socials[] = {
+        const std::pair<engine::Ref<engine::Button>*, const std::string*> socials[] = {
             {&discordButton, &manifest->discordUrl},
             {&twitterButton, &manifest->twitterUrl},
             {&youtubeButton, &manifest->youtubeUrl},
         };
         for (const auto& [button, url] : socials)
-            if (engine::GameObject* object = button->Get()) object->SetActive(!url->empty());
+            if (engine::Button* live = button->Get()) live->GetGameObject()->SetActive(!url->empty());
     }
 
     engine::GameObject* content = contentContainer.Get();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "Engine/core/Component.h"
 #include "Engine/core/Event.h"
@@ -8,6 +10,7 @@
 #include "Engine/core/Routine.h"
 
 namespace engine {
+class Button;
 class GameObject;
 }
 
@@ -23,10 +26,10 @@ public:
     engine::Ref<engine::GameObject> contentContainer;
     // The card template; it is expected to carry a CrossPromoItemUI.
     engine::Ref<engine::GameObject> itemPrefab;
-    engine::Ref<engine::GameObject> closeButton;
-    engine::Ref<engine::GameObject> discordButton;
-    engine::Ref<engine::GameObject> twitterButton;
-    engine::Ref<engine::GameObject> youtubeButton;
+    engine::Ref<engine::Button> closeButton;
+    engine::Ref<engine::Button> discordButton;
+    engine::Ref<engine::Button> twitterButton;
+    engine::Ref<engine::Button> youtubeButton;
     bool IsShowed = false;
 
     void Show();
@@ -46,6 +49,12 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Subscription {
+        engine::Ref<engine::Button> button;
+        engine::EventToken token = 0;
+    };
+
+    std::vector<Subscription> clickHandlers;
     engine::EventToken readyToken = 0;
     bool subscribed = false;
 };
