@@ -255,6 +255,20 @@ MeshData MeshBuilder::CardSlab(float width, float height, float thickness, float
     return data;
 }
 
+MeshData MeshBuilder::Polygon(std::span<const glm::vec3> outline, const glm::vec3& normal) {
+    MeshData data;
+    if (outline.size() < 3) return data;
+    const glm::vec3 n = glm::normalize(normal);
+    for (const glm::vec3& point : outline) AddVertex(data, point, n, {0, 0});
+    const glm::vec3 face = glm::cross(outline[1] - outline[0], outline[2] - outline[0]);
+    const bool reversed = glm::dot(face, n) < 0.0f;
+    for (std::uint32_t i = 1; i + 1 < outline.size(); ++i) {
+        if (reversed) AddTriangle(data, 0, i + 1, i);
+        else AddTriangle(data, 0, i, i + 1);
+    }
+    return data;
+}
+
 void MeshBuilder::Append(MeshData& into, const MeshData& part, const glm::mat4& transform) {
     const auto base = static_cast<std::uint32_t>(into.vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));

@@ -36,6 +36,10 @@ public:
     // samples the face's edge so a printed border runs round it.
     static MeshData CardSlab(float width, float height, float thickness, float cornerRadius, int cornerSegments);
 
+    // A flat convex polygon through the given points, facing the given normal whichever way the
+    // points run. UVs are 0.
+    static MeshData Polygon(std::span<const glm::vec3> outline, const glm::vec3& normal);
+
     // Adds a shape, moved by a transform, to another, so that a model of many parts is one mesh.
     static void Append(MeshData& into, const MeshData& part, const glm::mat4& transform);
 };

@@ -19,6 +19,7 @@
 #include "Engine/io/PersistentData.h"
 #include "Engine/render/FrameDrawer.h"
 #include "Engine/render/RenderDevice.h"
+#include "Source/environment/CarnivalStage.h"
 #include "apps/game/FramePacer.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/GameScenes.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
         });
 
         GameScenes::Configure(options);
+        GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalStage::Build);
         GameScenes::RegisterAll(app.GetSceneManager());
         app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
 
