@@ -7,6 +7,7 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/ui/CanvasGroup.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/LayoutUtility.h"
 #include "Engine/ui/RectMask.h"
 #include "Engine/ui/RectTransform.h"
 
@@ -76,6 +77,11 @@ void Canvas::UpdateRootRect() {
     rect->ApplyToTransform();
 }
 
+void Canvas::PrepareLayout() {
+    UpdateRootRect();
+    LayoutUtility::Apply(*GetGameObject());
+}
+
 render::ClipRect Canvas::ScreenBounds(const RectTransform& rect) const {
     glm::vec2 lo(INFINITY), hi(-INFINITY);
     for (const glm::vec3& corner : rect.GetWorldCorners()) {
@@ -117,7 +123,7 @@ void Canvas::Visit(GameObject& object, float alpha, bool blocks, const render::C
 }
 
 void Canvas::Draw(render::DrawList& list) {
-    UpdateRootRect();
+    PrepareLayout();
     Collect(entries);
     const float pixelsPerUnit = GetScaleFactor();
     const render::UiSpace space = IsScreenSpace() ? render::UiSpace::Screen : render::UiSpace::World;

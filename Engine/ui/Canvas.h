@@ -52,6 +52,8 @@ public:
 
     // Fits a screen-space canvas's rectangle to the window.
     void UpdateRootRect();
+    // Fits the root to the window and runs the layout pass below it.
+    void PrepareLayout();
     // Every graphic to draw, back to front.
     void Collect(std::vector<CanvasEntry>& out);
 

@@ -200,7 +200,7 @@ PointerRaycastResult EventSystem::Raycast(glm::vec2 screenPosition) {
 
 bool EventSystem::RaycastScreen(glm::vec2 position, PointerRaycastResult& hit) {
     for (Canvas* canvas : ScreenCanvasesFrontFirst()) {
-        canvas->UpdateRootRect();
+        canvas->PrepareLayout();
         canvas->Collect(entries);
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             const Graphic* graphic = it->graphic;
@@ -219,6 +219,7 @@ bool EventSystem::RaycastWorld(glm::vec2 position, PointerRaycastResult& hit) {
     bool found = false;
     for (Canvas* canvas : std::vector<Canvas*>(Canvas::Active())) {
         if (canvas->IsScreenSpace()) continue;
+        canvas->PrepareLayout();
         canvas->Collect(entries);
         for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
             const Graphic* graphic = it->graphic;

@@ -1,8 +1,11 @@
 #include "Engine/ui/Label.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "Engine/text/GlyphAtlas.h"
+#include "Engine/text/RichText.h"
 #include "Engine/ui/RectTransform.h"
 
 namespace engine {
@@ -29,6 +32,17 @@ text::LayoutSettings Label::Settings(float maxWidth, float pixelsPerUnit) const 
     settings.pixelsPerUnit = pixelsPerUnit;
     settings.lineSpacing = lineSpacing;
     return settings;
+}
+
+int Label::GetVisibleCharacterCount() const {
+    const int count = GetCharacterCount();
+    return maxVisibleCharacters < 0 ? count : std::min(count, maxVisibleCharacters);
+}
+
+int Label::CountCharacters(const std::string& richText) {
+    thread_local std::vector<text::RichTextElement> elements;
+    text::RichText::Parse(richText, text::TextStyle{}, elements);
+    return static_cast<int>(std::count_if(elements.begin(), elements.end(), [](const auto& e) { return !e.sprite; }));
 }
 
 glm::vec2 Label::GetPreferredSize() const {

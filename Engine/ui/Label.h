@@ -37,6 +37,12 @@ public:
 
     int GetMaxVisibleCharacters() const { return maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { maxVisibleCharacters = count; }
+    // Characters are the code points outside the markup ("<b>", "<sprite name=gold>"), as the
+    // layout counts them.
+    int GetCharacterCount() const { return CountCharacters(text); }
+    // The characters on show now.
+    int GetVisibleCharacterCount() const;
+    static int CountCharacters(const std::string& richText);
 
     // The size the text takes unwrapped, and its height wrapped to a width.
     glm::vec2 GetPreferredSize() const;

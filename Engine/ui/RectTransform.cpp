@@ -1,9 +1,13 @@
 #include "Engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "Engine/core/Camera.h"
 #include "Engine/core/GameObject.h"
+#include "Engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -79,6 +83,23 @@ RectTransform::Corners RectTransform::GetWorldCorners() const {
 
 glm::vec2 RectTransform::WorldToLocalPoint(const glm::vec3& world) const {
     return glm::vec2(glm::inverse(LocalToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+bool RectTransform::ScreenPointToLocalPoint(glm::vec2 screenPoint, glm::vec2& local) const {
+    const Canvas* canvas = GetGameObject() ? GetGameObject()->GetComponentInParent<Canvas>(true) : nullptr;
+    if (!canvas || canvas->IsScreenSpace()) {
+        local = WorldToLocalPoint({screenPoint, 0.0f});
+        return true;
+    }
+    const Ray ray = Camera::Main().ScreenPointToRay({screenPoint, 0.0f});
+    const glm::mat4 inverse = glm::inverse(LocalToWorldMatrix());
+    const glm::vec3 origin(inverse * glm::vec4(ray.origin, 1.0f));
+    const glm::vec3 direction(inverse * glm::vec4(ray.direction, 0.0f));
+    if (std::abs(direction.z) < 1e-8f) return false;
+    const float t = -origin.z / direction.z;
+    if (t < 0.0f) return false;
+    local = glm::vec2(origin + direction * t);
+    return true;
 }
 
 bool RectTransform::ContainsLocalPoint(glm::vec2 p) const {

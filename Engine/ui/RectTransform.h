@@ -64,8 +64,10 @@ public:
     Corners GetWorldCorners() const;
     void SetWorldCorners(const Corners& corners) { placedCorners = corners; }
 
-    // Whether a world point, seen along the rectangle's normal, falls inside it.
     glm::vec2 WorldToLocalPoint(const glm::vec3& world) const;
+    // Where a window point falls on the rectangle's plane, in its own space: directly on a
+    // screen-space canvas, along the main camera's ray in the world. False when the ray misses.
+    bool ScreenPointToLocalPoint(glm::vec2 screenPoint, glm::vec2& local) const;
     bool ContainsLocalPoint(glm::vec2 local) const;
 
     // The nearest rectangle above this one; null at the top.

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <string>
-#include <utility>
-
-#include "Engine/core/Component.h"
+#include "Engine/ui/Label.h"
 
 namespace engine {
 
-// A label that shows one rich text on its object; drawing it is the UI toolkit's part.
-class TextLabel : public Component {
-public:
-    const std::string& GetText() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
-
-private:
-    std::string text;
-};
+// The game's views name their labels so; they are the toolkit's labels, drawn when under a canvas.
+using TextLabel = Label;
 
 }  // namespace engine
