@@ -2,42 +2,41 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "Engine/core/Application.h"
 #include "Engine/io/AtomicFile.h"
 #include "Engine/io/Files.h"
+#include "Engine/io/KeptAside.h"
 #include "Engine/io/PersistentData.h"
+#include "Engine/platform/CloudFile.h"
 
 namespace engine {
 
 namespace {
-
-constexpr const char* STRINGS_KEY = "strings";
-constexpr const char* BOOLS_KEY = "bools";
 
 std::int64_t CurrentFrame() {
     Application* app = Application::TryCurrent();
     return app ? app->GetClock().FrameCount() : 0;
 }
 
-// What the cloud holds now, as the base of an upload; an unreadable file is replaced whole.
-nlohmann::json ReadStored(const std::filesystem::path& file) {
-    nlohmann::json stored = {{STRINGS_KEY, nlohmann::json::object()}, {BOOLS_KEY, nlohmann::json::object()}};
+// What the cloud holds now, as the base of an upload. A file that cannot be read is kept aside
+// before the upload replaces it, so a copy this run could not understand is never lost to it.
+CloudFile ReadStored(const std::filesystem::path& file) {
     try {
         const auto text = Files::ReadText(file, CloudSaveService::MAX_FILE_BYTES);
-        if (!text) return stored;
-        nlohmann::json read = nlohmann::json::parse(*text);
-        for (const char* key : {STRINGS_KEY, BOOLS_KEY})
-            if (read.is_object() && read.contains(key) && read[key].is_object()) stored[key] = std::move(read[key]);
+        if (!text) return {};
+        return CloudFile::Parse(*text);
     } catch (const std::exception& error) {
         spdlog::warn("The cloud file is unreadable and will be replaced: {}", error.what());
+        if (const auto aside = KeptAside::Keep(file, CloudSaveService::UNREADABLE_SUFFIX))
+            spdlog::warn("The unreadable cloud file was kept as {}", aside->string());
+        return {};
     }
-    return stored;
 }
 
 }  // namespace
@@ -147,21 +146,16 @@ bool CloudSaveService::AnswerLoad() {
         const std::filesystem::path path = Folder() / FILE_NAME;
         const auto text = Files::ReadText(path, MAX_FILE_BYTES);
         if (!text) return true;  // nothing in the cloud yet
-        const nlohmann::json stored = nlohmann::json::parse(*text);
-        if (!stored.is_object()) throw std::runtime_error("the cloud file does not hold an object");
+        const CloudFile stored = CloudFile::Parse(*text);
         for (auto& [name, variable] : variables) {
             if (variable.revision != variable.syncedRevision) continue;  // the local value is newer
-            const bool isString = std::holds_alternative<std::string>(variable.value);
-            const auto group = stored.find(isString ? STRINGS_KEY : BOOLS_KEY);
-            if (group == stored.end() || !group->is_object()) continue;
-            const auto entry = group->find(name);
-            if (entry == group->end()) continue;
-            if (isString && entry->is_string())
-                variable.value = entry->get<std::string>();
-            else if (!isString && entry->is_boolean())
-                variable.value = entry->get<bool>();
-            else
-                spdlog::warn("The cloud variable {} holds a value of the wrong kind; it is ignored", name);
+            if (std::holds_alternative<std::string>(variable.value)) {
+                const auto entry = stored.strings.find(name);
+                if (entry != stored.strings.end()) variable.value = entry->second;
+            } else {
+                const auto entry = stored.bools.find(name);
+                if (entry != stored.bools.end()) variable.value = entry->second;
+            }
         }
         return true;
     } catch (const std::exception& error) {
@@ -174,18 +168,19 @@ bool CloudSaveService::AnswerSave(const Request& request) {
     if (savesFail) return false;
     try {
         const std::filesystem::path target = Folder();
-        nlohmann::json stored = ReadStored(target / FILE_NAME);
+        CloudFile stored = ReadStored(target / FILE_NAME);
+        std::set<std::string> declared;
         for (const Upload& upload : request.snapshot) {
-            const bool isString = std::holds_alternative<std::string>(upload.value);
-            nlohmann::json& group = stored[isString ? STRINGS_KEY : BOOLS_KEY];
-            if (!upload.changed && group.contains(upload.name)) continue;
-            if (isString)
-                group[upload.name] = std::get<std::string>(upload.value);
-            else
-                group[upload.name] = std::get<bool>(upload.value);
+            declared.insert(upload.name);
+            if (const auto* text = std::get_if<std::string>(&upload.value)) {
+                if (upload.changed || !stored.strings.contains(upload.name)) stored.strings[upload.name] = *text;
+            } else if (upload.changed || !stored.bools.contains(upload.name)) {
+                stored.bools[upload.name] = std::get<bool>(upload.value);
+            }
         }
+        stored.CapCarried(declared);
         Files::CreateFolders(target);
-        AtomicFile::Write(target / FILE_NAME, std::string_view(stored.dump()));
+        AtomicFile::Write(target / FILE_NAME, std::string_view(stored.ToJson()));
         for (const Upload& upload : request.snapshot) {
             const auto it = variables.find(upload.name);
             if (upload.changed && it != variables.end())

@@ -28,6 +28,9 @@ public:
     static constexpr const char* DEFAULT_PLAYER_ID = "local-player";
     // A cloud file larger than this is refused unread: it holds one Base64 save and a flag.
     static constexpr std::size_t MAX_FILE_BYTES = 64u * 1024u * 1024u;
+    // A cloud file that cannot be read is copied to its name with this ending before an upload
+    // replaces it (engine::KeptAside keeps the last few).
+    static constexpr const char* UNREADABLE_SUFFIX = ".bad";
 
     // The service of the process.
     static CloudSaveService& Get();

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "Engine/core/Application.h"
 #include "Engine/core/GameObject.h"
@@ -145,6 +147,70 @@ TEST_F(CloudSaveServiceTest, FailingLateAndDamagedAnswers) {
     Frame();
     EXPECT_FALSE(loads.back());
     EXPECT_EQ(service().GetString("MainSaveData"), "");
+}
+
+TEST_F(CloudSaveServiceTest, HostileOrUnreadableCloudFilesAreKeptAsideAndNeverWrittenBack) {
+    const std::filesystem::path cloud = folder / "cloud" / "cloud.json";
+    const auto writeCloud = [&cloud](const std::string& text) {
+        std::filesystem::create_directories(cloud.parent_path());
+        std::ofstream(cloud, std::ios::binary | std::ios::trunc) << text;
+    };
+    const auto readFile = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"deep nesting under an unknown key",
+         R"({"strings": {"MainSaveData": "good", "x": )" + std::string(100'000, '[') + std::string(100'000, ']') +
+             "}}"},
+        {"an invalid UTF-8 byte", "{\"strings\": {\"MainSaveData\": \"good\xff\"}}"},
+    };
+    for (const Case& c : cases) {
+        writeCloud(c.text);
+        Fresh();
+        service().Load();
+        service().SetBool("MilestonesKey", true);
+        service().Save();
+        Frame();
+        EXPECT_EQ(loads.back(), false) << c.name;
+        EXPECT_EQ(saves.back(), true) << c.name;
+        EXPECT_EQ(readFile(folder / "cloud" / "cloud.json.bad"), c.text) << c.name;
+        EXPECT_EQ(readFile(cloud), R"({"bools":{"MilestonesKey":true},"strings":{"MainSaveData":""}})") << c.name;
+    }
+    EXPECT_EQ(readFile(folder / "cloud" / "cloud.json.bad.1"), cases[0].text) << "the first copy is kept too";
+}
+
+TEST_F(CloudSaveServiceTest, OnlyASmallAmountOfUnknownVariablesIsCarriedAlong) {
+    const std::string big(2 * 1024 * 1024, 'z');
+    std::filesystem::create_directories(folder / "cloud");
+    std::ofstream(folder / "cloud" / "cloud.json")
+        << R"({"strings": {"MainSaveData": "kept", "other": "small", "huge": ")" << big << R"("}, "bools": {"x": 1}})";
+    service().Save();
+    Frame();
+    Fresh();
+    service().DeclareString("other", "");
+    service().DeclareString("huge", "");
+    service().Load();
+    Frame();
+    EXPECT_EQ(service().GetString("MainSaveData"), "kept");
+    EXPECT_EQ(service().GetString("other"), "small");
+    EXPECT_EQ(service().GetString("huge"), "") << "dropped rather than rewritten at every upload";
+}
+
+TEST_F(CloudSaveServiceTest, AFifoAtTheCloudPathIsNeitherWaitedOnNorKept) {
+    std::filesystem::create_directories(folder / "cloud");
+    ASSERT_EQ(::mkfifo((folder / "cloud" / "cloud.json").c_str(), 0600), 0);
+    service().Load();
+    service().Save();
+    Frame();
+    EXPECT_EQ(loads, std::vector<bool>{false});
+    EXPECT_EQ(saves, std::vector<bool>{true});
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "cloud" / "cloud.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "cloud" / "cloud.json.bad"));
 }
 
 TEST_F(CloudSaveServiceTest, TheHostSignsInStartsTheFirstLoadAndPumpsAnswers) {
