@@ -33,15 +33,27 @@ int PixelSize(float size, float pixelsPerUnit) {
     return GlyphAtlas::ClampPixelSize(static_cast<int>(std::lround(size * pixelsPerUnit)));
 }
 
-void MeasureElement(const RichTextElement& e, float pixelsPerUnit, GlyphAtlas& atlas, Measured& m) {
+// The face measures at one size; runs of text share a size, so the last one is kept.
+struct SizeCache {
+    float size = -1.0f;
+    int pixels = 0;
+    float scale = 0.0f;
+    FaceMetrics face;
+};
+
+void MeasureElement(const RichTextElement& e, float pixelsPerUnit, GlyphAtlas& atlas, SizeCache& cache, Measured& m) {
     const float size = e.style.size;
     if (!(size > 0.0f)) return;
-    const int pixels = PixelSize(size, pixelsPerUnit);
-    m.scale = size / static_cast<float>(pixels);
-    const FaceMetrics face = FontBackend::Current().Metrics(pixels);
-    m.ascent = face.ascent * m.scale;
-    m.descent = face.descent * m.scale;
-    m.lineHeight = face.lineHeight * m.scale;
+    if (size != cache.size) {
+        cache.size = size;
+        cache.pixels = PixelSize(size, pixelsPerUnit);
+        cache.scale = size / static_cast<float>(cache.pixels);
+        cache.face = FontBackend::Current().Metrics(cache.pixels);
+    }
+    m.scale = cache.scale;
+    m.ascent = cache.face.ascent * m.scale;
+    m.descent = cache.face.descent * m.scale;
+    m.lineHeight = cache.face.lineHeight * m.scale;
     if (e.sprite) {
         const float height = m.ascent + m.descent;
         const float aspect = e.sprite->size.y > 0.0f ? e.sprite->size.x / e.sprite->size.y : 1.0f;
@@ -49,7 +61,7 @@ void MeasureElement(const RichTextElement& e, float pixelsPerUnit, GlyphAtlas& a
         return;
     }
     if (e.codePoint == U'\n') return;
-    m.glyph = atlas.Get(e.codePoint, pixels, e.style.bold, e.style.italic);
+    m.glyph = atlas.Get(e.codePoint, cache.pixels, e.style.bold, e.style.italic);
     m.hasGlyph = true;
     m.advance = m.glyph.advance * m.scale;
 }
@@ -105,12 +117,13 @@ void TextLayout::Layout(std::string_view richText, const LayoutSettings& setting
     GlyphAtlas& atlas = GlyphAtlas::Shared();
     const float pixelsPerUnit = settings.pixelsPerUnit > 0.0f ? settings.pixelsPerUnit : 1.0f;
     measured.assign(elements.size(), Measured{});
-    for (std::size_t k = 0; k < elements.size(); ++k) MeasureElement(elements[k], pixelsPerUnit, atlas, measured[k]);
+    SizeCache sizes;
+    for (std::size_t k = 0; k < elements.size(); ++k) MeasureElement(elements[k], pixelsPerUnit, atlas, sizes, measured[k]);
     ranges.clear();
     BreakLines(elements, measured, settings, ranges);
 
     Measured base;
-    MeasureElement(RichTextElement{U'\n', settings.style, nullptr}, pixelsPerUnit, atlas, base);
+    MeasureElement(RichTextElement{U'\n', settings.style, nullptr}, pixelsPerUnit, atlas, sizes, base);
     const render::TextureId atlasTexture = atlas.Texture();
 
     float top = 0.0f;
