@@ -1,0 +1,7 @@
+#pragma once
+
+// Which frame time an animation advances by.
+enum class TimeMode {
+    Delta = 0,
+    UnscaledDelta = 1,
+};
