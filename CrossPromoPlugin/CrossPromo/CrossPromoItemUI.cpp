@@ -82,7 +82,10 @@ void CrossPromoItemUI::SetContent(const CrossPromoItem* item, TexturePtr texture
     SetLabel(titleText, item->title);
     SetLabel(genreText, item->genre);
     iconTexture = std::move(texture);
-    if (engine::Image* icon = iconImage.Get(); icon && iconTexture) icon->SetSprite(CrossPromoSprites::Get(iconTexture));
+    if (engine::Image* icon = iconImage.Get(); icon && iconTexture) {
+        icon->SetSprite(CrossPromoSprites::Get(iconTexture));
+        icon->color = engine::Color(1.0f);
+    }
     _androidUrl = item->androidUrl;
     _iosUrl = item->iosUrl;
     _gameId = item->gameId;

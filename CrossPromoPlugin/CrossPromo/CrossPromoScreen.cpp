@@ -8,6 +8,7 @@
 #include "CrossPromoPlugin/CrossPromo/CrossPromoItemUI.h"
 #include "CrossPromoPlugin/CrossPromo/CrossPromoManager.h"
 #include "Engine/core/GameObject.h"
+#include "Engine/core/Input.h"
 #include "Engine/core/Waits.h"
 #include "Engine/platform/UrlOpener.h"
 #include "Engine/ui/Button.h"
@@ -57,7 +58,7 @@ void CrossPromoScreen::OnDestroy() {
 
 void CrossPromoScreen::Update() {
     engine::GameObject* container = ScreenContainer.Get();
-    if (container && container->IsActiveSelf() && escapePressed()) StartRoutine(CloseScreenDelayed());
+    if (container && container->IsActiveSelf() && engine::Input::GetKeyDown(engine::Input::KEY_ESCAPE)) StartRoutine(CloseScreenDelayed());
 }
 
 void CrossPromoScreen::Show() {

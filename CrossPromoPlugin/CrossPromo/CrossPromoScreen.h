@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,9 +38,6 @@ public:
     void OpenDiscord();
     void OpenTwitter();
     void OpenYouTube();
-
-    // Whether Escape went down this frame; the window's keyboard answers it, tests set it.
-    static inline std::function<bool()> escapePressed = [] { return false; };
 
 protected:
     void Start() override;
