@@ -240,7 +240,9 @@ BigDecimal BigDecimal::AddNonZero(const BigDecimal& left, const BigDecimal& righ
         // Aligning would build a mantissa of more than MAX_SHIFT_DIGITS digits for a part far below
         // anything shown; the larger amount stands for the sum.
         WarnClampedSum(high, low);
-        return subtract && !leftHigher ? -high : high;
+        // Through result, so that every return is of the one named value and none is copied.
+        result = subtract && !leftHigher ? -high : high;
+        return result;
     }
     BigInteger::AddScaled(result.mantissa_, high.mantissa_, static_cast<unsigned>(shift), low.mantissa_, subtract);
     // With the right operand scaled that gave right * 10^shift - left.

@@ -13,16 +13,6 @@
 
 namespace {
 
-// 2^64 is 1 modulo 5, so the sum of the limbs has the remainder of the whole magnitude.
-bool DivisibleByTen(const mp_limb_t* limbs, int count) {
-    if (count == 0 || (limbs[0] & 1) != 0)
-        return false;
-    unsigned __int128 sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += limbs[i];
-    return sum % 5 == 0;
-}
-
 std::overflow_error DoesNotFit(const BigInteger& value, const char* type) {
     return std::overflow_error("BigInteger: " + value.ToString() + " does not fit " + type);
 }
@@ -238,7 +228,7 @@ std::size_t BigInteger::DecimalDigitCount() const {
 bool BigInteger::IsPowerOfTen() const {
     if (size_ == 0)
         return false;
-    if (!DivisibleByTen(Limbs(), LimbCount()))
+    if (!EndsInDecimalZero(Limbs(), LimbCount()))
         return LimbCount() == 1 && Limbs()[0] == 1;
     BigInteger stripped = Abs();
     stripped.StripTrailingDecimalZeros();
@@ -272,12 +262,19 @@ void BigInteger::MultiplyByPowerOfTen(unsigned int exponent) {
     SetSize(n + 1, size_ < 0);
 }
 
-unsigned int BigInteger::StripEvenTrailingDecimalZeros() {
-    if (!DivisibleByTen(Limbs(), LimbCount()))
-        return 0;
+unsigned int BigInteger::StripDecimalZeros() {
     const bool negative = size_ < 0;
     mp_limb_t* limbs = Limbs();
     unsigned int count = 0;
+    if (LimbCount() == 1) {
+        mp_limb_t word = limbs[0];
+        while (word % 10 == 0) {
+            word /= 10;
+            ++count;
+        }
+        limbs[0] = word;
+        return count;
+    }
     // Nineteen zeros at a time first, so a long run of zeros costs few passes.
     constexpr std::uint64_t chunk = SMALL_TEN_POWERS[19];
     while (mpn_mod_1(limbs, LimbCount(), chunk) == 0) {
@@ -285,7 +282,7 @@ unsigned int BigInteger::StripEvenTrailingDecimalZeros() {
         SetSize(LimbCount(), negative);
         count += 19;
     }
-    while (DivisibleByTen(limbs, LimbCount())) {
+    while (EndsInDecimalZero(limbs, LimbCount())) {
         mpn_divrem_1(limbs, 0, limbs, LimbCount(), 10);
         SetSize(LimbCount(), negative);
         ++count;
@@ -335,54 +332,65 @@ void BigInteger::AddLimbs(BigInteger& sum, const mp_limb_t* x, int xCount, bool 
     sum.Reserve(bigCount + 1);
     mp_limb_t* limbs = sum.Limbs();
     if (xNegative == yNegative) {
-        limbs[bigCount] = mpn_add(limbs, big, bigCount, small, smallCount);
+        limbs[bigCount] = AddMagnitudes(limbs, big, bigCount, small, smallCount);
         sum.SetSize(bigCount + 1, bigNegative);
     } else {
-        mpn_sub(limbs, big, bigCount, small, smallCount);
+        SubtractMagnitudes(limbs, big, bigCount, small, smallCount);
         sum.SetSize(bigCount, bigNegative);
+    }
+}
+
+mp_limb_t BigInteger::AddMagnitudes(mp_limb_t* result, const mp_limb_t* big, int bigCount, const mp_limb_t* small,
+                                    int smallCount) {
+    if (bigCount > INLINE_LIMBS)
+        return mpn_add(result, big, bigCount, small, smallCount);
+    mp_limb_t carry = 0;
+    int i = 0;
+    for (; i < smallCount; ++i) {
+        const unsigned __int128 wide = static_cast<unsigned __int128>(big[i]) + small[i] + carry;
+        result[i] = static_cast<mp_limb_t>(wide);
+        carry = static_cast<mp_limb_t>(wide >> 64);
+    }
+    for (; i < bigCount; ++i) {
+        const unsigned __int128 wide = static_cast<unsigned __int128>(big[i]) + carry;
+        result[i] = static_cast<mp_limb_t>(wide);
+        carry = static_cast<mp_limb_t>(wide >> 64);
+    }
+    return carry;
+}
+
+void BigInteger::SubtractMagnitudes(mp_limb_t* result, const mp_limb_t* big, int bigCount, const mp_limb_t* small,
+                                    int smallCount) {
+    if (bigCount > INLINE_LIMBS) {
+        mpn_sub(result, big, bigCount, small, smallCount);
+        return;
+    }
+    mp_limb_t borrow = 0;
+    int i = 0;
+    for (; i < smallCount; ++i) {
+        const unsigned __int128 wide = static_cast<unsigned __int128>(big[i]) - small[i] - borrow;
+        result[i] = static_cast<mp_limb_t>(wide);
+        borrow = static_cast<mp_limb_t>(wide >> 64) & 1;
+    }
+    for (; i < bigCount; ++i) {
+        const unsigned __int128 wide = static_cast<unsigned __int128>(big[i]) - borrow;
+        result[i] = static_cast<mp_limb_t>(wide);
+        borrow = static_cast<mp_limb_t>(wide >> 64) & 1;
     }
 }
 
 void BigInteger::AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
                                     const BigInteger& addend, bool subtract) {
-    const bool negative = scaled.size_ < 0;
-    const bool addendNegative = (addend.size_ < 0) != subtract;
-    const int count = scaled.LimbCount();
-    const int addendCount = addend.LimbCount();
     if (scaled.size_ == 0) {
         Add(sum, scaled, addend, subtract);
         return;
     }
-    if (tenExponent >= SMALL_TEN_POWERS.size()) {
-        // Longer shifts: the scaled magnitude built on the stack (in passes of one word, or
-        // through a tabled power), then added like any two integers; nothing is allocated.
-        mp_limb_t limbs[SCRATCH_LIMBS];
-        if (FitsScratch(count, tenExponent)) {
-            const int productCount = ScaleByTen(limbs, scaled.Limbs(), count, tenExponent);
-            AddLimbs(sum, limbs, productCount, negative, addend.Limbs(), addendCount, addendNegative);
-            return;
-        }
-        if (tenExponent <= MAX_TABLED_TEN_POWER) {
-            const BigInteger& power = TabledPowerOfTen(tenExponent);
-            const int powerCount = power.LimbCount();
-            if (count + powerCount <= SCRATCH_LIMBS) {
-                if (count >= powerCount)
-                    mpn_mul(limbs, scaled.Limbs(), count, power.Limbs(), powerCount);
-                else
-                    mpn_mul(limbs, power.Limbs(), powerCount, scaled.Limbs(), count);
-                const int productCount = limbs[count + powerCount - 1] != 0 ? count + powerCount : count + powerCount - 1;
-                AddLimbs(sum, limbs, productCount, negative, addend.Limbs(), addendCount, addendNegative);
-                return;
-            }
-        }
-        BigInteger product = scaled;
-        product.MultiplyByPowerOfTen(tenExponent);
-        Add(sum, product, addend, subtract);
-        return;
-    }
-    const mp_limb_t power = SMALL_TEN_POWERS[tenExponent];
-    if (count == 1 && addendCount <= 1) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(scaled.Limbs()[0]) * power;
+    const bool negative = scaled.size_ < 0;
+    const bool addendNegative = (addend.size_ < 0) != subtract;
+    const int count = scaled.LimbCount();
+    const int addendCount = addend.LimbCount();
+    if (count == 1 && addendCount <= 1 && tenExponent < SMALL_TEN_POWERS.size()) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(scaled.Limbs()[0]) * SMALL_TEN_POWERS[tenExponent];
         const mp_limb_t other = addendCount == 0 ? 0 : addend.Limbs()[0];
         // (2^64 - 1) * 10^19 + 2^64 still fits 128 bits.
         if (negative == addendNegative)
@@ -393,38 +401,50 @@ void BigInteger::AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, u
             sum.SetWord(other - product, !negative);
         return;
     }
-    const bool sameSigns = negative == addendNegative || addendCount == 0;
-    if (sameSigns && addendCount <= count) {
-        // One pass: sum = addend + scaled * 10^e.
-        sum.Reserve(count + 1);
+    if (FitsScratch(count, tenExponent)) {
+        // The scaled magnitude built in the sum's own limbs in passes of one word, then the
+        // addend added to it, or the smaller magnitude taken from the larger, in place.
+        const int productRoom = count + static_cast<int>(tenExponent / 19) + 1;
+        sum.Reserve(std::max(productRoom, addendCount) + 1);
         mp_limb_t* limbs = sum.Limbs();
-        CopyLimbs(limbs, addend.Limbs(), addendCount);
-        for (int i = addendCount; i < count; ++i)
-            limbs[i] = 0;
-        const mp_limb_t carry = mpn_addmul_1(limbs, scaled.Limbs(), count, power);
-        limbs[count] = carry;
-        // scaled's top limb is not zero, so the sum has count limbs, or one more for a carry.
-        const int sumCount = carry != 0 ? count + 1 : count;
-        sum.size_ = negative ? -sumCount : sumCount;
+        const int productCount = ScaleByTen(limbs, scaled.Limbs(), count, tenExponent);
+        const mp_limb_t* other = addend.Limbs();
+        if (addendCount == 0) {
+            sum.size_ = negative ? -productCount : productCount;
+        } else if (negative == addendNegative) {
+            const int longer = std::max(productCount, addendCount);
+            limbs[longer] = productCount >= addendCount ? AddMagnitudes(limbs, limbs, productCount, other, addendCount)
+                                                        : AddMagnitudes(limbs, other, addendCount, limbs, productCount);
+            sum.SetSize(longer + 1, negative);
+        } else if (productCount > addendCount ||
+                   (productCount == addendCount && mpn_cmp(limbs, other, productCount) >= 0)) {
+            SubtractMagnitudes(limbs, limbs, productCount, other, addendCount);
+            sum.SetSize(productCount, negative);
+        } else {
+            SubtractMagnitudes(limbs, other, addendCount, limbs, productCount);
+            sum.SetSize(addendCount, addendNegative);
+        }
         return;
     }
-    // The product in place, then the addend added to it, or the smaller magnitude taken from the
-    // larger, there.
-    sum.Reserve(std::max(count, addendCount) + 1);
-    mp_limb_t* limbs = sum.Limbs();
-    limbs[count] = MultiplyByWord(limbs, scaled.Limbs(), count, power);
-    const int productCount = limbs[count] != 0 ? count + 1 : count;
-    if (sameSigns) {
-        limbs[addendCount] = mpn_add(limbs, addend.Limbs(), addendCount, limbs, productCount);
-        sum.SetSize(addendCount + 1, negative);
-    } else if (productCount > addendCount ||
-               (productCount == addendCount && mpn_cmp(limbs, addend.Limbs(), productCount) >= 0)) {
-        mpn_sub(limbs, limbs, productCount, addend.Limbs(), addendCount);
-        sum.SetSize(productCount, negative);
-    } else {
-        mpn_sub(limbs, addend.Limbs(), addendCount, limbs, productCount);
-        sum.SetSize(addendCount, addendNegative);
+    if (tenExponent <= MAX_TABLED_TEN_POWER) {
+        // Longer shifts: the product with a tabled power on the stack, then added like any two
+        // integers; nothing is allocated.
+        const BigInteger& power = TabledPowerOfTen(tenExponent);
+        const int powerCount = power.LimbCount();
+        if (count + powerCount <= SCRATCH_LIMBS) {
+            mp_limb_t limbs[SCRATCH_LIMBS];
+            if (count >= powerCount)
+                mpn_mul(limbs, scaled.Limbs(), count, power.Limbs(), powerCount);
+            else
+                mpn_mul(limbs, power.Limbs(), powerCount, scaled.Limbs(), count);
+            const int productCount = limbs[count + powerCount - 1] != 0 ? count + powerCount : count + powerCount - 1;
+            AddLimbs(sum, limbs, productCount, negative, addend.Limbs(), addendCount, addendNegative);
+            return;
+        }
     }
+    BigInteger product = scaled;
+    product.MultiplyByPowerOfTen(tenExponent);
+    Add(sum, product, addend, subtract);
 }
 
 int BigInteger::CompareAbsScaledGenerally(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other) {

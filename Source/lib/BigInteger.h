@@ -131,9 +131,11 @@ public:
     void MultiplyByPowerOfTen(unsigned int exponent);
     // Divides out every factor of ten; returns how many there were (0 for zero).
     unsigned int StripTrailingDecimalZeros() {
-        if (size_ == 0 || (Limbs()[0] & 1) != 0)
+        // Most results end in another digit; one test that rarely passes keeps the branch
+        // predictable, where testing evenness first would be a coin toss.
+        if (!EndsInDecimalZero(Limbs(), LimbCount()))
             return 0;
-        return StripEvenTrailingDecimalZeros();
+        return StripDecimalZeros();
     }
 
     // sum = a + b, or a - b when subtract.
@@ -256,13 +258,35 @@ private:
     static constexpr int SCRATCH_LIMBS = 24;
     static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
 
-    unsigned int StripEvenTrailingDecimalZeros();
+    unsigned int StripDecimalZeros();
+    // Whether the magnitude is a non-zero multiple of ten, without a branch on the digits.
+    static bool EndsInDecimalZero(const mp_limb_t* limbs, int count) {
+        if (count == 1)
+            return limbs[0] % 10 == 0;
+        if (count == 0)
+            return false;
+        // 2^64 is 1 modulo 5, so the sum of the limbs (each carry out added back in) has the
+        // remainder of the whole magnitude.
+        mp_limb_t sum = 0;
+        for (int i = 0; i < count; ++i) {
+            const unsigned __int128 wide = static_cast<unsigned __int128>(sum) + limbs[i];
+            sum = static_cast<mp_limb_t>(wide) + static_cast<mp_limb_t>(wide >> 64);
+        }
+        return ((limbs[0] & 1) == 0) & (sum % 5 == 0);
+    }
     static void AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
                                    const BigInteger& addend, bool subtract);
     static int CompareAbsScaledGenerally(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
     // sum = x + y of two signed magnitudes (xCount >= 1); sum must not hold either.
     static void AddLimbs(BigInteger& sum, const mp_limb_t* x, int xCount, bool xNegative, const mp_limb_t* y,
                          int yCount, bool yNegative);
+    // result = big + small (or big - small, big being the larger) over bigCount >= smallCount
+    // limbs; result may be either operand. The few limbs of an amount are added in a loop, without
+    // GMP's call and dispatch. The sum returns its carry out.
+    static mp_limb_t AddMagnitudes(mp_limb_t* result, const mp_limb_t* big, int bigCount, const mp_limb_t* small,
+                                   int smallCount);
+    static void SubtractMagnitudes(mp_limb_t* result, const mp_limb_t* big, int bigCount, const mp_limb_t* small,
+                                   int smallCount);
     // result = from * word over count limbs; returns the carry out. result may be from. Amounts
     // are a few limbs long, where this loop inlined beats a call into GMP.
     static mp_limb_t MultiplyByWord(mp_limb_t* result, const mp_limb_t* from, int count, mp_limb_t word) {
