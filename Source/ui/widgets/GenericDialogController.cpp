@@ -29,8 +29,8 @@ bool GenericDialogController::IsShown() const { return Root()->IsActiveSelf(); }
 void GenericDialogController::ShowConfig(const GenericDialogConfig& config)
 {
     shown = config;
-    if (engine::TextLabel* text = titleText.Get()) text->SetText(config.title);
-    if (engine::TextLabel* text = bodyText.Get()) text->SetText(config.body);
+    if (engine::Label* text = titleText.Get()) text->SetText(config.title);
+    if (engine::Label* text = bodyText.Get()) text->SetText(config.body);
     ConfigureButton(primaryButton, config.enablePrimaryButton, config.onPrimaryButtonPressed);
     ConfigureButton(secondaryButton, config.enableSecondaryButton, config.onSecondaryButtonPressed);
     ConfigureButton(closeButton, config.enableCloseButton, nullptr);

@@ -6,7 +6,7 @@
 #include "Engine/core/Component.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Ref.h"
-#include "Engine/ui/TextLabel.h"
+#include "Engine/ui/Label.h"
 #include "Source/ui/widgets/GenericDialogConfig.h"
 #include "Source/ui/widgets/MButton.h"
 
@@ -20,8 +20,8 @@ public:
 
     // What is shown and hidden; the controller's own object when unset.
     engine::Ref<engine::GameObject> root;
-    engine::Ref<engine::TextLabel> titleText;
-    engine::Ref<engine::TextLabel> bodyText;
+    engine::Ref<engine::Label> titleText;
+    engine::Ref<engine::Label> bodyText;
     engine::Ref<MButton> primaryButton;
     engine::Ref<MButton> secondaryButton;
     engine::Ref<MButton> closeButton;

@@ -3,41 +3,39 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Engine/core/Input.h"
 #include "Engine/core/Time.h"
 #include "Source/Springs/SpringConfig.h"
 #include "Source/core/AudioManager.h"
 #include "Source/ui/widgets/TooltipManager.h"
 
-std::unique_ptr<engine::Component> MButton::Clone() const
+MButton::MButton(const MButton& other)
+    : engine::Button(other),
+      AllowTapAndHold(other.AllowTapAndHold),
+      IsFirstSelected(other.IsFirstSelected),
+      activeScale(other.activeScale),
+      hoverScale(other.hoverScale),
+      spriteStates(other.spriteStates),
+      label(other.label)
 {
-    auto copy = std::make_unique<MButton>();
-    copy->interactable = interactable;
-    copy->AllowTapAndHold = AllowTapAndHold;
-    copy->IsFirstSelected = IsFirstSelected;
-    copy->activeScale = activeScale;
-    copy->hoverScale = hoverScale;
-    copy->spriteStates = spriteStates;
-    copy->label = label;
-    copy->icon = icon;
-    return copy;
 }
 
 void MButton::SetText(std::string text)
 {
     label = std::move(text);
-    if (engine::TextLabel* text = buttonText.Get()) text->SetText(label);
+    if (engine::Label* text = buttonText.Get()) text->SetText(label);
 }
 
-void MButton::SetIcon(std::optional<engine::render::TextureId> sprite)
+void MButton::SetIcon(const engine::Sprite* sprite)
 {
-    icon = sprite;
-    if (engine::GameObject* object = buttonIcon.Get()) object->SetActive(sprite.has_value());
+    engine::Image* image = buttonIcon.Get();
+    if (!image) return;
+    image->GetGameObject()->SetActive(sprite != nullptr);
+    if (sprite) image->SetSprite(*sprite);
 }
 
 void MButton::SetBadge(const std::string& text)
 {
-    if (engine::TextLabel* label = badgeText.Get()) label->SetText(text);
+    if (engine::Label* label = badgeText.Get()) label->SetText(text);
     if (engine::GameObject* object = badge.Get()) object->SetActive(!text.empty());
 }
 
@@ -45,7 +43,8 @@ void MButton::SetTooltip(const TooltipConfig& config, bool isNewTooltip)
 {
     tooltipConfig = config;
     if (TooltipManager::IsOwner(GetGameObject()))
-        TooltipManager::ShowTooltip(GetGameObject(), config, GetGameObject(), isNewTooltip, TooltipHighlight());
+        TooltipManager::ShowTooltip(GetGameObject(), config, GetComponent<engine::RectTransform>(), isNewTooltip,
+                                    TooltipHighlight());
 }
 
 void MButton::SetTooltip(const std::string& tooltipText, bool isNewTooltip)
@@ -57,9 +56,35 @@ void MButton::SetTooltip(const std::string& tooltipText, bool isNewTooltip)
 
 bool MButton::Click()
 {
-    if (!interactable || !IsActiveAndEnabled()) return false;
-    onClick.Invoke();
+    if (!IsInteractable() || !IsActiveAndEnabled()) return false;
+    Press();
     return true;
+}
+
+void MButton::OnPointerEnter(engine::PointerEventData& eventData)
+{
+    engine::Button::OnPointerEnter(eventData);
+    RefreshState();
+}
+
+void MButton::OnPointerExit(engine::PointerEventData& eventData)
+{
+    engine::Button::OnPointerExit(eventData);
+    RefreshState();
+}
+
+MButton::SelectionState MButton::CurrentState() const
+{
+    if (!IsInteractable()) return SelectionState::Disabled;
+    if (IsPressed() && IsHovered()) return SelectionState::Pressed;
+    if (IsHovered()) return SelectionState::Highlighted;
+    return SelectionState::Normal;
+}
+
+void MButton::RefreshState()
+{
+    const SelectionState state = CurrentState();
+    if (state != lastState) OnStateChanged(state);
 }
 
 void MButton::Awake()
@@ -109,8 +134,10 @@ void MButton::OnStateChanged(SelectionState state)
     scaleSpring->To(scale, 0.0f);
 }
 
-void MButton::OnPointerDown()
+void MButton::OnPointerDown(engine::PointerEventData& eventData)
 {
+    engine::Button::OnPointerDown(eventData);
+    RefreshState();
     const engine::GameObject* highlight = highlightedObject.Get();
     if (AllowTapAndHold || (IsFirstSelected && highlight && highlight->IsActiveSelf())) {
         holdTime = 0.0f;
@@ -119,16 +146,21 @@ void MButton::OnPointerDown()
         holdStepMultiplayer = 1.0f;
     }
     if (tooltipConfig && !tooltipConfig->text.empty())
-        TooltipManager::ShowTooltip(GetGameObject(), *tooltipConfig, GetGameObject(), true, TooltipHighlight());
+        TooltipManager::ShowTooltip(GetGameObject(), *tooltipConfig, GetComponent<engine::RectTransform>(), true,
+                                    TooltipHighlight());
 }
 
-void MButton::OnPointerUp()
+void MButton::OnPointerUp(engine::PointerEventData& eventData)
 {
-    if (!engine::Input::IsPrimaryPointerPressed()) StopHold();
+    engine::Button::OnPointerUp(eventData);
+    RefreshState();
+    if (eventData.button == engine::PointerButton::Left) StopHold();
 }
 
 void MButton::OnDisable()
 {
+    engine::Button::OnDisable();
+    RefreshState();
     TooltipManager::HideTooltip(GetGameObject());
     StopHold();
 }
@@ -141,6 +173,7 @@ void MButton::StopHold()
 
 void MButton::Update()
 {
+    RefreshState();
     const float deltaTime = engine::Time::UnscaledDeltaTime();
     if (animationSpring && !spriteStates.empty()) StepSprites(deltaTime);
     if (scaleSpring) {
@@ -160,8 +193,13 @@ void MButton::StepSprites(float deltaTime)
     spriteIndex = std::clamp(static_cast<int>(static_cast<float>(count) * animationSpring->Get()), 0, count - 1);
     const MButtonSpriteState& first = spriteStates.front();
     const MButtonSpriteState& state = spriteStates[static_cast<std::size_t>(spriteIndex)];
-    highlightPosition = first.maskOffset - 0.5f * (first.maskOffset - state.maskOffset);
-    highlightScaleY = state.highlightScale.y;
+    if (engine::Image* image = mainImage.Get()) image->SetSprite(state.mainSprite);
+    if (engine::Image* image = maskImage.Get()) image->SetSprite(state.maskSprite);
+    if (engine::RectTransform* pivot = maskPivot.Get()) pivot->anchoredPosition = state.maskOffset;
+    if (engine::RectTransform* highlight = highlightedObjectRT.Get()) {
+        highlight->anchoredPosition = first.maskOffset - 0.5f * (first.maskOffset - state.maskOffset);
+        highlight->GetTransform().localScale.y = state.highlightScale.y;
+    }
 }
 
 void MButton::StepHold(float deltaTime)

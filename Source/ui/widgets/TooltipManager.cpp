@@ -7,6 +7,8 @@
 #include "Engine/core/Input.h"
 #include "Engine/core/Time.h"
 #include "Source/CurrencyManager.h"
+#include "Source/extensions/RectTransformExtensions.h"
+#include "Source/helpers/UIRectHelper.h"
 #include "Source/lib/Vibro/VibrationManager.h"
 #include "Source/tools/CoroutineHelper.h"
 #include "Source/ui/widgets/MButton.h"
@@ -29,11 +31,17 @@ void TooltipManager::ShowTooltip(engine::GameObject* parent, const TooltipConfig
 }
 
 void TooltipManager::ShowTooltip(engine::GameObject* parent, const TooltipConfig& tooltipConfig,
-                                 const engine::GameObject* anchor, bool isSetNewTooltip,
+                                 const engine::RectTransform* anchor, bool isSetNewTooltip,
                                  engine::GameObject* highlightedObject)
 {
     if (TooltipManager* manager = instance.Get())
         manager->Show(parent, tooltipConfig, manager->AnchorRect(anchor), isSetNewTooltip, highlightedObject);
+}
+
+void TooltipManager::ShowTooltip(engine::GameObject* parent, const TooltipConfig& tooltipConfig,
+                                 const engine::GameObject* anchor)
+{
+    ShowTooltip(parent, tooltipConfig, anchor ? anchor->GetComponent<engine::RectTransform>() : nullptr, true, nullptr);
 }
 
 void TooltipManager::HideTooltip(engine::GameObject* parent)
@@ -83,14 +91,14 @@ std::string TooltipManager::ComposeBody(const TooltipConfig& config)
 
 bool TooltipManager::IsShown() const
 {
-    const engine::GameObject* panel = tooltipRect.Get();
-    return panel ? panel->IsActiveSelf() : currentTooltipOwner.IsAlive();
+    const engine::RectTransform* panel = tooltipRect.Get();
+    return panel ? panel->GetGameObject()->IsActiveSelf() : currentTooltipOwner.IsAlive();
 }
 
 bool TooltipManager::IsActionButtonInteractable() const
 {
     const MButton* button = tooltipButton.Get();
-    return button && button->interactable;
+    return button && button->IsInteractable();
 }
 
 void TooltipManager::Awake() { instance = this; }
@@ -100,16 +108,25 @@ void TooltipManager::OnDestroy()
     if (instance == engine::Ref<TooltipManager>(this)) instance.Reset();
 }
 
-engine::Rect TooltipManager::AnchorRect(const engine::GameObject* anchor) const
+engine::Rect TooltipManager::AnchorRect(const engine::RectTransform* anchor) const
 {
     if (!anchor) return {};
-    const glm::vec3 position = anchor->GetTransform().localPosition;
-    return {position.x, position.y, 0.0f, 0.0f};
+    const engine::GameObject& self = *GetGameObject();
+    const engine::Canvas* anchorCanvas = anchor->GetGameObject()->GetComponentInParent<engine::Canvas>(true);
+    if (!anchorCanvas)
+        return UIRectHelper::NormalizeForCanvas(self, RectTransformExtensions::GetScreenRect(*anchor, engine::Camera::Main()));
+    if (anchorCanvas->renderMode == engine::CanvasRenderMode::WorldSpace)
+        return UIRectHelper::NormalizedWorldToScreenRect(self, RectTransformExtensions::GetWorldRect(*anchor));
+    if (anchorCanvas->renderMode == engine::CanvasRenderMode::ScreenSpaceCamera) return UIRectHelper::GetRect(*anchor, true);
+    return UIRectHelper::NormalizeForCanvas(self, UIRectHelper::GetRect(*anchor, true));
 }
 
-glm::vec2 TooltipManager::Measure(const std::string& text) const
+glm::vec2 TooltipManager::Measure(engine::Label& label, const std::string& text)
 {
-    return measureText ? measureText(text, TEXT_WIDTH_LIMIT) : glm::vec2(0.0f);
+    label.SetText(text);
+    if (text.empty()) return glm::vec2(0.0f);
+    const float width = std::min(label.GetPreferredSize().x, TEXT_WIDTH_LIMIT);
+    return {width, label.GetPreferredHeight(TEXT_WIDTH_LIMIT)};
 }
 
 void TooltipManager::Show(engine::GameObject* parent, const TooltipConfig& config, const engine::Rect& anchor,
@@ -129,11 +146,16 @@ void TooltipManager::Show(engine::GameObject* parent, const TooltipConfig& confi
     }
 
     const std::string body = ComposeBody(config);
-    const glm::vec2 bodySize = Measure(body);
-    const glm::vec2 subSize = Measure(IsBlank(config.subText) ? std::string() : config.subText);
+    glm::vec2 bodySize(0.0f);
+    glm::vec2 subSize(0.0f);
+    if (engine::Label* text = tooltipText.Get()) {
+        bodySize = Measure(*text, body);
+        // The second line is measured in the body's style, as one block of text with it.
+        subSize = Measure(*text, IsBlank(config.subText) ? std::string() : config.subText);
+        text->SetText(body);
+    }
     const float width = std::max(bodySize.x, subSize.x + SUB_TEXT_ROOM);
-    if (engine::TextLabel* text = tooltipText.Get()) text->SetText(body);
-    if (engine::TextLabel* sub = tooltipSubText.Get()) {
+    if (engine::Label* sub = tooltipSubText.Get()) {
         sub->GetGameObject()->SetActive(!config.subText.empty());
         sub->SetText(config.subText);
     }
@@ -158,15 +180,20 @@ void TooltipManager::Show(engine::GameObject* parent, const TooltipConfig& confi
     if (highlightedObject) highlightedObject->SetActive(true);
 
     panelSize = {width + PANEL_PADDING.x, bodySize.y + subSize.y + PANEL_PADDING.y};
-    const engine::Camera& screen = engine::Camera::Main();
-    placement = Place(anchor, static_cast<float>(screen.GetPixelWidth()), static_cast<float>(screen.GetPixelHeight()));
-    if (engine::GameObject* panel = tooltipRect.Get()) panel->SetActive(true);
+    const glm::vec2 screen = engine::Canvas::ScreenSize();
+    placement = Place(anchor, screen.x, screen.y);
+    if (engine::RectTransform* panel = tooltipRect.Get()) {
+        panel->sizeDelta = panelSize;
+        panel->pivot = placement.pivot;
+        panel->anchoredPosition = placement.anchoredPosition;
+        panel->GetGameObject()->SetActive(true);
+    }
 }
 
 void TooltipManager::Hide()
 {
-    if (engine::GameObject* panel = tooltipRect.Get()) panel->SetActive(false);
-    if (engine::GameObject* buttonRect = tooltipButtonRect.Get()) buttonRect->SetActive(false);
+    if (engine::RectTransform* panel = tooltipRect.Get()) panel->GetGameObject()->SetActive(false);
+    if (engine::RectTransform* buttonRect = tooltipButtonRect.Get()) buttonRect->GetGameObject()->SetActive(false);
     OnTooltipClosedForOwner.Invoke(currentTooltipOwner.Get());
     if (engine::GameObject* highlight = currentHighlightedObject.Get()) highlight->SetActive(false);
     currentHighlightedObject.Reset();
@@ -177,17 +204,16 @@ void TooltipManager::Hide()
 void TooltipManager::RefreshActionButton()
 {
     const bool affordable = CurrencyManager::Get().HasGte(Price);
-    if (MButton* button = tooltipButton.Get()) button->interactable = affordable;
+    if (MButton* button = tooltipButton.Get()) button->SetInteractable(affordable);
     if (engine::GameObject* inactive = tooltipButtonInacticeState.Get()) inactive->SetActive(!affordable);
 }
 
 bool TooltipManager::IsPointerOverActionButton() const
 {
-    if (!tooltipButtonRect.IsAlive() || !actionButtonScreenRect) return false;
-    const engine::Rect rect = actionButtonScreenRect();
-    const glm::vec2 pointer = engine::Input::GetPointerPosition();
-    return pointer.x >= rect.x && pointer.x < rect.x + rect.width && pointer.y >= rect.y &&
-           pointer.y < rect.y + rect.height;
+    const engine::RectTransform* rect = tooltipButtonRect.Get();
+    if (!rect || !canvas.IsAlive()) return false;
+    glm::vec2 local;
+    return rect->ScreenPointToLocalPoint(engine::Input::GetPointerPosition(), local) && rect->ContainsLocalPoint(local);
 }
 
 void TooltipManager::Update()

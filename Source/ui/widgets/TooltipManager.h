@@ -1,15 +1,15 @@
 #pragma once
 
-#include <functional>
-
 #include <glm/vec2.hpp>
 
 #include "Engine/core/Component.h"
 #include "Engine/core/Event.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Ref.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/Label.h"
 #include "Engine/ui/Rect.h"
-#include "Engine/ui/TextLabel.h"
+#include "Engine/ui/RectTransform.h"
 #include "Source/CurrencyAndValue.h"
 #include "Source/ui/widgets/TooltipConfig.h"
 
@@ -44,23 +44,25 @@ public:
     static inline int currentTooltipIndex = 0;
     static inline int indexTocheck = 0;
 
-    engine::Ref<engine::GameObject> tooltipRect;
-    engine::Ref<engine::TextLabel> tooltipText;
-    engine::Ref<engine::TextLabel> tooltipSubText;
+    // The panel's canvas, for the pointer test on the action button.
+    engine::Ref<engine::Canvas> canvas;
+    engine::Ref<engine::RectTransform> tooltipRect;
+    engine::Ref<engine::Label> tooltipText;
+    engine::Ref<engine::Label> tooltipSubText;
     engine::Ref<MButton> tooltipButton;
     engine::Ref<engine::GameObject> tooltipButtonInacticeState;
-    engine::Ref<engine::GameObject> tooltipButtonRect;
-    // Measures rich text at a width limit, in reference units; the panel's text style.
-    std::function<glm::vec2(const std::string& text, float widthLimit)> measureText;
-    // The action button's rectangle in screen pixels, for the press rules.
-    std::function<engine::Rect()> actionButtonScreenRect;
+    engine::Ref<engine::RectTransform> tooltipButtonRect;
 
     // Shows config beside anchor (a rectangle in the panel's reference space), owned by parent.
     static void ShowTooltip(engine::GameObject* parent, const TooltipConfig& tooltipConfig, const engine::Rect& anchor,
                             bool isSetNewTooltip, engine::GameObject* highlightedObject);
-    // The same beside an interface object, whose rectangle is taken in the panel's reference space.
-    static void ShowTooltip(engine::GameObject* parent, const TooltipConfig& tooltipConfig, const engine::GameObject* anchor,
-                            bool isSetNewTooltip, engine::GameObject* highlightedObject);
+    // The same beside an interface rectangle, on any canvas or none, taken into the panel's space.
+    static void ShowTooltip(engine::GameObject* parent, const TooltipConfig& tooltipConfig,
+                            const engine::RectTransform* anchor, bool isSetNewTooltip,
+                            engine::GameObject* highlightedObject);
+    // The same beside an object's rectangle, as a new tooltip without a highlight.
+    static void ShowTooltip(engine::GameObject* parent, const TooltipConfig& tooltipConfig,
+                            const engine::GameObject* anchor);
     // Hides the tooltip when parent is null or owns it.
     static void HideTooltip(engine::GameObject* parent);
     static bool IsOwner(const engine::GameObject* object);
@@ -86,10 +88,11 @@ private:
     void Show(engine::GameObject* parent, const TooltipConfig& config, const engine::Rect& anchor, bool isSetNewTooltip,
               engine::GameObject* highlightedObject);
     void Hide();
-    engine::Rect AnchorRect(const engine::GameObject* anchor) const;
+    engine::Rect AnchorRect(const engine::RectTransform* anchor) const;
     void RefreshActionButton();
     bool IsPointerOverActionButton() const;
-    glm::vec2 Measure(const std::string& text) const;
+    // The size of rich text in label's style under the panel's width limit.
+    static glm::vec2 Measure(engine::Label& label, const std::string& text);
 
     bool useActionButton = false;
     CurrencyAndValue Price;

@@ -15,8 +15,8 @@ protected:
     void SetUp() override {
         engine::GameObject* object = engine::GameObject::Create("dialog");
         engine::GameObject* panel = object->CreateChild("panel");
-        titleText = panel->CreateChild("title")->AddComponent<engine::TextLabel>();
-        bodyText = panel->CreateChild("body")->AddComponent<engine::TextLabel>();
+        titleText = panel->CreateChild("title")->AddComponent<engine::Label>();
+        bodyText = panel->CreateChild("body")->AddComponent<engine::Label>();
         primary = panel->CreateChild("primary")->AddComponent<MButton>();
         secondary = panel->CreateChild("secondary")->AddComponent<MButton>();
         close = panel->CreateChild("close")->AddComponent<MButton>();
@@ -36,8 +36,8 @@ protected:
     engine::Application app;
     engine::LogCapture log;
     GenericDialogController* dialog = nullptr;
-    engine::TextLabel* titleText = nullptr;
-    engine::TextLabel* bodyText = nullptr;
+    engine::Label* titleText = nullptr;
+    engine::Label* bodyText = nullptr;
     MButton* primary = nullptr;
     MButton* secondary = nullptr;
     MButton* close = nullptr;

@@ -1,82 +1,64 @@
 #include "Source/ui/widgets/TooltipManager.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Engine/core/Application.h"
-#include "Engine/core/Camera.h"
 #include "Engine/core/GameObject.h"
-#include "Engine/core/Input.h"
 #include "Engine/platform/HapticDevice.h"
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/ui/widgets/MButton.h"
+#include "WidgetFixture.h"
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
+constexpr glm::vec2 ON_A{150, 150};
+constexpr glm::vec2 ON_B{1650, 150};
+constexpr glm::vec2 NOWHERE{960, 900};
 
-class TooltipManagerTest : public testing::Test {
+class TooltipManagerTest : public widgettest::WidgetFixture {
 protected:
-    void SetUp() override {
+    TooltipManagerTest() {
         GlobalDataStore::ds = DataStore();
-        engine::Input::Reset();
         engine::HapticDevice::Reset();
-        engine::GameObject* object = engine::GameObject::Create("tooltips");
+        engine::GameObject* object = engine::RectTransform::Create("Tooltips", canvasObject)->GetGameObject();
+        object->SetActive(false);
         manager = object->AddComponent<TooltipManager>();
-        manager->tooltipRect = object->CreateChild("panel");
-        manager->tooltipRect->SetActive(false);
-        manager->tooltipText = manager->tooltipRect->AddComponent<engine::TextLabel>();
-        manager->tooltipSubText = manager->tooltipRect->CreateChild("sub")->AddComponent<engine::TextLabel>();
-        engine::GameObject* buttonObject = manager->tooltipRect->CreateChild("action");
-        manager->tooltipButtonRect = buttonObject;
-        manager->tooltipButton = buttonObject->AddComponent<MButton>();
-        manager->tooltipButtonInacticeState = buttonObject->CreateChild("inactive");
-        manager->actionButtonScreenRect = [] { return engine::Rect{100, 100, 50, 50}; };
-        // A fixed-width font: 10 units a character, 30 a line.
-        manager->measureText = [](const std::string& text, float) {
-            return glm::vec2(10.0f * static_cast<float>(text.size()), text.empty() ? 0.0f : 30.0f);
-        };
+        manager->canvas = canvas;
+        engine::RectTransform* panel = Box("Panel", object, 0, 0, 10, 10);
+        manager->tooltipRect = panel;
+        manager->tooltipText = engine::RectTransform::Create("Text", panel->GetGameObject())->GetGameObject()->AddComponent<engine::Label>();
+        manager->tooltipSubText = engine::RectTransform::Create("Sub", panel->GetGameObject())->GetGameObject()->AddComponent<engine::Label>();
+        // The action button stands where a test can press it, apart from the panel's placement.
+        engine::RectTransform* action = Box("Action", canvasObject, 900, 400, 120, 60);
+        manager->tooltipButtonRect = action;
+        manager->tooltipButton = action->GetGameObject()->AddComponent<MButton>();
+        manager->tooltipButtonInacticeState = action->GetGameObject()->CreateChild("Inactive");
+        object->SetActive(true);
+        panel->GetGameObject()->SetActive(false);
+
         closed = TooltipManager::OnTooltipClosedForOwner.Subscribe([this](engine::GameObject* owner) {
             closedFor.push_back(owner);
         });
-        a = MakeWidget("A");
-        b = MakeWidget("B");
+        a = Widget("A", ON_A);
+        b = Widget("B", ON_B);
     }
-    void TearDown() override {
+    ~TooltipManagerTest() override {
         TooltipManager::OnTooltipClosedForOwner.Unsubscribe(closed);
-        engine::Input::Reset();
         engine::HapticDevice::Reset();
         GlobalDataStore::ds = DataStore();
     }
 
-    static MButton* MakeWidget(const char* name) {
-        auto* widget = engine::GameObject::Create(name)->AddComponent<MButton>();
+    MButton* Widget(const char* name, glm::vec2 at) {
+        auto* widget = Box(name, nullptr, at.x - 50, at.y - 50, 100, 100)->GetGameObject()->AddComponent<MButton>();
         widget->SetTooltip(std::string("About ") + name, true);
         return widget;
     }
-    // A press: the pointer's events reach the widget under it (if any) before the frame's updates.
-    void Down(MButton* on, glm::vec2 at = {500, 500}) {
-        engine::Input::SetPointerPosition(at);
-        engine::Input::SetPrimaryPointerPressed(true);
-        if (on) on->OnPointerDown();
-        app.RunFrame(FRAME);
-    }
-    void Up(MButton* on) {
-        engine::Input::SetPrimaryPointerPressed(false);
-        if (on) on->OnPointerUp();
-        app.RunFrame(FRAME);
-    }
-    void Tap(MButton* on, glm::vec2 at = {500, 500}) {
-        Down(on, at);
-        Up(on);
-    }
     static int Ticks() { return engine::HapticDevice::Current().feedbackRequests; }
-    engine::GameObject* Owner() const { return TooltipManager::GetCurrentOwner(); }
+    static engine::GameObject* Owner() { return TooltipManager::GetCurrentOwner(); }
+    glm::vec2 ActionButtonCentre() const { return {960, 430}; }
 
-    engine::Application app;
     TooltipManager* manager = nullptr;
     MButton* a = nullptr;
     MButton* b = nullptr;
@@ -85,22 +67,22 @@ protected:
 };
 
 TEST_F(TooltipManagerTest, APlainTooltipLastsUntilTheNextPressThatOpensNothing) {
-    Down(a);
+    Frame(ON_A, true);
     EXPECT_TRUE(manager->IsShown());
     EXPECT_EQ(Owner(), a->GetGameObject());
-    Up(a);
+    Frame(ON_A, false);
     EXPECT_TRUE(manager->IsShown()) << "the opening press keeps it through its release";
-    app.RunFrame(FRAME);
+    Frame(ON_A, false);
     EXPECT_TRUE(TooltipManager::IsOldOwner(a->GetGameObject()));
 
-    Down(a);
+    Frame(ON_A, true);
     EXPECT_TRUE(TooltipManager::IsOldOwner(a->GetGameObject())) << "a second tap can act on it";
-    Up(a);
+    Frame(ON_A, false);
     EXPECT_TRUE(manager->IsShown());
 
-    Down(nullptr);
+    Frame(NOWHERE, true);
     EXPECT_TRUE(manager->IsShown());
-    Up(nullptr);
+    Frame(NOWHERE, false);
     EXPECT_FALSE(manager->IsShown());
     EXPECT_EQ(Owner(), nullptr);
     EXPECT_FALSE(TooltipManager::IsOldOwner(a->GetGameObject()));
@@ -108,10 +90,10 @@ TEST_F(TooltipManagerTest, APlainTooltipLastsUntilTheNextPressThatOpensNothing) 
 }
 
 TEST_F(TooltipManagerTest, AnotherOwnerTakesThePanelWithOneTick) {
-    Tap(a);
+    Tap(ON_A);
     EXPECT_EQ(Ticks(), 1);
     closedFor.clear();
-    Tap(b);
+    Tap(ON_B);
     EXPECT_EQ(Ticks(), 2);
     EXPECT_EQ(closedFor, std::vector<engine::GameObject*>{a->GetGameObject()});
     EXPECT_EQ(Owner(), b->GetGameObject());
@@ -125,9 +107,11 @@ TEST_F(TooltipManagerTest, AnotherOwnerTakesThePanelWithOneTick) {
 
     a->SetTooltip("About A, changed", true);
     EXPECT_EQ(Owner(), b->GetGameObject()) << "a button that does not own the tooltip only stores it";
+    Tap(ON_A);
+    EXPECT_EQ(manager->tooltipText->GetText(), "<size=30>About A, changed</size>") << "shown at its next press";
 }
 
-TEST_F(TooltipManagerTest, AnActionTooltipStaysForPressesOnItsButton) {
+TEST_F(TooltipManagerTest, AnActionTooltipEnablesItsButtonOnlyWhileAffordable) {
     int paid = 0;
     TooltipConfig config;
     config.text = "Buy";
@@ -137,34 +121,37 @@ TEST_F(TooltipManagerTest, AnActionTooltipStaysForPressesOnItsButton) {
     a->SetTooltip(config, true);
     MButton* action = manager->tooltipButton.Get();
 
-    Tap(a);
+    Tap(ON_A);
     EXPECT_TRUE(action->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(manager->IsActionButtonInteractable()) << "not affordable";
     EXPECT_TRUE(manager->tooltipButtonInacticeState->IsActiveSelf());
+    Tap(ActionButtonCentre());
+    EXPECT_EQ(paid, 0) << "a disabled action button does nothing";
+    EXPECT_TRUE(manager->IsShown()) << "presses on the action button leave it open";
 
     CurrencyManager::Get().AddCurrency(BigDecimal(100), CurrencyType::Coins);
-    for (int i = 0; i < 31; ++i) app.RunFrame(FRAME);
+    Seconds(0.55f, ActionButtonCentre(), false);
     EXPECT_TRUE(manager->IsActionButtonInteractable()) << "enabled within half a second";
     EXPECT_FALSE(manager->tooltipButtonInacticeState->IsActiveSelf());
 
-    Down(action, {120, 120});
-    EXPECT_TRUE(action->Click());
-    Up(action);
-    EXPECT_EQ(paid, 1);
-    EXPECT_TRUE(manager->IsShown()) << "presses on the action button leave it open";
+    Tap(ActionButtonCentre());
+    EXPECT_EQ(paid, 1) << "a click calls the action with 1";
 
     action->AllowTapAndHold = true;
-    Down(action, {120, 120});
-    for (int i = 0; i < 120; ++i) app.RunFrame(FRAME);
-    Up(action);
-    EXPECT_GT(paid, 1) << "holding buys at the hold rate";
+    Seconds(2.0f, ActionButtonCentre(), true);
+    Frame(ActionButtonCentre(), false);
+    EXPECT_GT(paid, 3) << "holding calls it at the hold rate";
+    EXPECT_TRUE(manager->IsShown());
 
-    Down(nullptr, {700, 700});
+    CurrencyManager::Get().MaybeSubtractCurrency(CurrencyManager::Get().GetValue(CurrencyType::Coins), CurrencyType::Coins);
+    Seconds(0.55f, ActionButtonCentre(), false);
+    EXPECT_FALSE(manager->IsActionButtonInteractable()) << "disabled again once the coins are gone";
+
+    Frame(NOWHERE, true);
     EXPECT_FALSE(manager->IsShown()) << "closes at the press that misses the button";
 }
 
 TEST_F(TooltipManagerTest, ThePanelHangsBesideItsAnchorTowardTheScreenCentre) {
-    engine::Camera::Main().SetPixelSize(1920, 1080);
     struct Case {
         engine::Rect anchor;
         glm::vec2 pivot;
@@ -181,22 +168,37 @@ TEST_F(TooltipManagerTest, ThePanelHangsBesideItsAnchorTowardTheScreenCentre) {
         EXPECT_EQ(placed.pivot, c.pivot) << c.anchor.x << "," << c.anchor.y;
         EXPECT_EQ(placed.anchoredPosition, c.position) << c.anchor.x << "," << c.anchor.y;
     }
+
+    Tap(ON_B);
+    EXPECT_EQ(manager->tooltipRect->pivot, glm::vec2(1, 0)) << "B sits at the lower right";
+    EXPECT_EQ(manager->tooltipRect->anchoredPosition, glm::vec2(1700, 210)) << "standing on B's top edge";
 }
 
 TEST_F(TooltipManagerTest, TextsAndPanelSize) {
+    engine::Label& measure = *engine::RectTransform::Create("Measure", canvasObject)->GetGameObject()->AddComponent<engine::Label>();
+    const auto size = [&](const std::string& text) {
+        measure.SetText(text);
+        return glm::vec2(std::min(measure.GetPreferredSize().x, 600.0f), measure.GetPreferredHeight(600.0f));
+    };
     TooltipConfig config;
     config.text = "Body";
     config.subText = "   ";
     TooltipManager::ShowTooltip(a->GetGameObject(), config, engine::Rect{}, true, nullptr);
     EXPECT_EQ(manager->tooltipText->GetText(), "<size=30>Body</size>") << "no title, only the body";
     EXPECT_TRUE(manager->tooltipSubText->GetGameObject()->IsActiveSelf()) << "blank, yet shown";
-    const float body = 10.0f * 20;
-    EXPECT_EQ(manager->GetPanelSize(), glm::vec2(std::max(body, 145.0f) + 28, 30 + 8)) << "measured as empty";
+    const glm::vec2 body = size("<size=30>Body</size>");
+    EXPECT_EQ(manager->GetPanelSize(), glm::vec2(std::max(body.x, 145.0f) + 28, body.y + 8)) << "measured as empty";
 
     config.title = "Title";
-    config.subText = "";
+    config.subText = "A long second line under the body";
     TooltipManager::ShowTooltip(a->GetGameObject(), config, engine::Rect{}, false, nullptr);
     EXPECT_EQ(manager->tooltipText->GetText(), "<b><size=45>Title</size></b>\n<size=30>Body</size>");
+    const glm::vec2 titled = size(manager->tooltipText->GetText());
+    const glm::vec2 sub = size(config.subText);
+    EXPECT_EQ(manager->GetPanelSize(), glm::vec2(std::max(titled.x, sub.x + 145) + 28, titled.y + sub.y + 8));
+
+    config.subText = "";
+    TooltipManager::ShowTooltip(a->GetGameObject(), config, engine::Rect{}, false, nullptr);
     EXPECT_FALSE(manager->tooltipSubText->GetGameObject()->IsActiveSelf());
 }
 
@@ -205,7 +207,7 @@ TEST_F(TooltipManagerTest, HidingWithNoTooltipStillTellsListeners) {
     EXPECT_EQ(closedFor, std::vector<engine::GameObject*>{nullptr});
     TooltipManager::HideTooltip(b->GetGameObject());
     EXPECT_EQ(closedFor.size(), 1u) << "not the owner: nothing";
-    Tap(a);
+    Tap(ON_A);
     a->GetGameObject()->SetActive(false);
     EXPECT_FALSE(manager->IsShown()) << "a disabled button hides its own tooltip";
 }
