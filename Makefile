@@ -12,10 +12,12 @@ build: setup
 	@cmake --preset default >/dev/null
 	@cmake --build --preset default -j $(JOBS)
 
-# Without a window the game runs headless: FRAMES frames of simulated time (ten minutes by default),
-# tapping every hand AUTO_TAP times a second; the log shows the coins once a minute of play.
+# With a display the game opens its window and the player plays. Without one it runs headless:
+# FRAMES frames of simulated time (ten minutes by default), tapping every hand AUTO_TAP times a
+# second; the log shows the coins once a minute of play.
 play: build
-	./build/apps/game/game --frames $(FRAMES) --auto-tap $(AUTO_TAP)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then ./build/apps/game/game; \
+	else ./build/apps/game/game --frames $(FRAMES) --auto-tap $(AUTO_TAP); fi
 
 test: build
 	ctest --preset default -j $(JOBS)
