@@ -68,7 +68,8 @@ void CurrencyManager::AddCurrency(const CurrencyAndValue& currencyAndValue)
 
 bool CurrencyManager::MaybeSubtractCurrency(const BigDecimal& amount, CurrencyType currencyType)
 {
-    if (!HasGte(amount, currencyType)) return false;
+    // Taking a negative amount would pay the player for a purchase.
+    if (amount < BigDecimal(0) || !HasGte(amount, currencyType)) return false;
     BigDecimal& balance = GlobalDataStore::ds.currencies[currencyType];
     balance = balance - amount;
     InvokeEventOnCurrencyChange(currencyType);

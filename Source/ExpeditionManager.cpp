@@ -181,10 +181,11 @@ float ExpeditionManager::GetBaseCostMultiplier(int upgradeLevel)
 CurrencyAndValue ExpeditionManager::GetExpeditionCost(const DataStoreHand& hand, ExpeditionType expeditionType)
 {
     // Base prices are float products (500,000 × 1000² is 499,999,997,952), taken into the decimal
-    // type through double.
+    // type through double. A counter below 0 (only a damaged save holds one) prices as 0, so no
+    // price falls below the first one.
     const auto coins = [](float base, float growth, int n) {
-        return CurrencyAndValue{CurrencyType::Coins,
-                                BigDecimal(static_cast<double>(base)) * BigDecimal::Pow(static_cast<double>(growth), n)};
+        return CurrencyAndValue{CurrencyType::Coins, BigDecimal(static_cast<double>(base)) *
+                                                         BigDecimal::Pow(static_cast<double>(growth), std::max(n, 0))};
     };
     switch (expeditionType) {
     case ExpeditionType::Explore:
@@ -195,7 +196,8 @@ CurrencyAndValue ExpeditionManager::GetExpeditionCost(const DataStoreHand& hand,
                      hand.numDestroyExpeditions);
     case ExpeditionType::Merge: return coins(50000000.0f, 2.5f, hand.numMergeExpeditions);
     case ExpeditionType::Upgrade:
-        return CurrencyAndValue{CurrencyType::Runes, BigDecimal(2 * static_cast<std::int64_t>(hand.numUpgradeExpeditions) + 1)};
+        return CurrencyAndValue{CurrencyType::Runes,
+                                BigDecimal(2 * static_cast<std::int64_t>(std::max(hand.numUpgradeExpeditions, 0)) + 1)};
     }
     return coins(40000.0f, 1.6f, hand.numDiscoverExpeditions);
 }

@@ -52,10 +52,18 @@ int HandsManager::GetUpgradeLevel(UpgradeKey upgradeKey, const IUpgradeContainer
     return static_cast<int>(std::max<std::int64_t>(target, std::numeric_limits<int>::min()));
 }
 
+std::pair<int, int> HandsManager::GetPricedLevels(UpgradeKey upgradeKey, const IUpgradeContainer& hand,
+                                                  int amount) const
+{
+    // A level below 0 (only a damaged save holds one) prices as 0: no level costs less than the
+    // first, and no cost function is asked for a level below 1.
+    const int from = std::max(GetUpgradeLevel(upgradeKey, hand, 1), 1);
+    return {from, std::max(GetUpgradeLevel(upgradeKey, hand, amount), from)};
+}
+
 CurrencyAndValue HandsManager::GetNewUpgradeCost(UpgradeKey upgradeKey, const IUpgradeContainer& hand, int amount)
 {
-    const int from = GetUpgradeLevel(upgradeKey, hand, 1);
-    const int to = GetUpgradeLevel(upgradeKey, hand, amount);
+    const auto [from, to] = GetPricedLevels(upgradeKey, hand, amount);
     const CostKey key{upgradeKey, Upgrades::GetHandIndex(hand), from, to};
     if (const auto it = costCache.find(key); it != costCache.end()) return it->second;
 
@@ -82,8 +90,7 @@ int HandsManager::GetMaxUpgradeCount(UpgradeKey upgradeKey, const IUpgradeContai
                                      int notEnoughAmount) const
 {
     const Upgrade& row = Upgrades::Get(upgradeKey);
-    const int from = GetUpgradeLevel(upgradeKey, hand, 1);
-    const int to = GetUpgradeLevel(upgradeKey, hand, notEnoughAmount);
+    const auto [from, to] = GetPricedLevels(upgradeKey, hand, notEnoughAmount);
     BigDecimal sum(0);
     for (int level = from; level <= to; ++level) {
         try {

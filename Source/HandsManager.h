@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "Engine/core/Event.h"
 #include "Source/CurrencyAndValue.h"
@@ -76,6 +77,8 @@ private:
 
     static const IUpgradeContainer& GetDependencyContainer(const UpgradeDependency& dependency,
                                                            const IUpgradeContainer& baseContainer);
+    // The first and last level a run of amount levels is priced at, never below level 1.
+    std::pair<int, int> GetPricedLevels(UpgradeKey upgradeKey, const IUpgradeContainer& hand, int amount) const;
     // Adds the levels and runs the purchase action; if the action fails, the levels are taken
     // back before the failure travels on.
     static void AddLevels(const Upgrade& row, IUpgradeContainer& upgradeContainer, int amount);

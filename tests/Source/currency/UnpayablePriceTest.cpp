@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Source/CurrencyManager.h"
+#include "Source/ExpeditionManager.h"
 #include "Source/HandsManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/upgrades/Upgrades.h"
@@ -43,6 +44,38 @@ TEST_F(UnpayablePriceTest, LevelWhosePriceOverflowsIsRefusedAndChangesNothing)
     EXPECT_EQ(hand().GetUpgradeLevel(UpgradeKey::NumCardsInHand), 200000);
     EXPECT_EQ(CurrencyManager::Get().GetValue(CurrencyType::Coins), coins) << "no coins taken for nothing";
     EXPECT_EQ(changes, 0);
+}
+
+TEST_F(UnpayablePriceTest, NegativeCountsNeverPriceBelowTheFirstPurchase)
+{
+    // Counters below 0 only come from a damaged save; each must price as the first purchase does.
+    DataStoreHand damaged;
+    damaged.numDiscoverExpeditions = damaged.numDestroyExpeditions = damaged.numMergeExpeditions = -5;
+    damaged.numUpgradeExpeditions = -5;
+    const DataStoreHand fresh;
+    for (const ExpeditionType type :
+         {ExpeditionType::Explore, ExpeditionType::Destroy, ExpeditionType::Merge, ExpeditionType::Upgrade})
+        EXPECT_EQ(ExpeditionManager::GetExpeditionCost(damaged, type), ExpeditionManager::GetExpeditionCost(fresh, type))
+            << static_cast<int>(type);
+
+    HandsManager& hands = HandsManager::Get();
+    hand().upgrades[UpgradeKey::ClickBonus] = -5;
+    const CurrencyAndValue fromNegative = hands.GetNewUpgradeCost(UpgradeKey::ClickBonus, hand(), 3);
+    hand().upgrades[UpgradeKey::ClickBonus] = 0;
+    EXPECT_EQ(fromNegative, hands.GetNewUpgradeCost(UpgradeKey::ClickBonus, hand(), 1));
+    EXPECT_GT(fromNegative.value, BigDecimal(0));
+}
+
+TEST_F(UnpayablePriceTest, AnUpgradeExpeditionFromANegativeCountIsNotAGift)
+{
+    hand().numUpgradeExpeditions = -5;
+    ds().currencies[CurrencyType::Runes] = BigDecimal(0);
+    EXPECT_EQ(ExpeditionManager::MaybeBeginExpedition(hand(), ExpeditionType::Upgrade), ExpeditionBeginResult::FailedTooPoor);
+    EXPECT_EQ(CurrencyManager::Get().GetValue(CurrencyType::Runes), BigDecimal(0));
+
+    // Nor may anything else subtract a negative amount.
+    EXPECT_FALSE(CurrencyManager::Get().MaybeSubtractCurrency(BigDecimal(-9), CurrencyType::Runes));
+    EXPECT_EQ(CurrencyManager::Get().GetValue(CurrencyType::Runes), BigDecimal(0));
 }
 
 }  // namespace
