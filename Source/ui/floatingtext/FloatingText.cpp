@@ -3,10 +3,22 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Time.h"
 #include "Engine/core/Transform.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Source/tools/CoroutineHelper.h"
 
 void FloatingText::SetText(const std::string& value) {
     if (engine::TextLabel* label = text.Get()) label->SetText(value);
+}
+
+void FloatingText::SetColor(const engine::Color& value) {
+    color = value;
+    if (engine::TextLabel* label = text.Get()) label->color = value;
+}
+
+void FloatingText::SetTextSize(int size) {
+    fontSize = size;
+    if (engine::TextLabel* label = text.Get()) label->fontSize = static_cast<float>(size);
 }
 
 void FloatingText::SetWorldPos(const glm::vec3& value) {
@@ -44,8 +56,13 @@ void FloatingText::LateUpdateCall(bool cameraChanged, const engine::Camera* came
     if (!cameraChanged && !isChangedPosition) return;
     const float lift = translateSpring ? translateSpring->Get() : 0.0f;
     const glm::vec3 anchor = worldPos + glm::vec3(0.0f, 1.0f, 0.0f) * lift;
-    const glm::vec3 p = camera ? camera->WorldToScreenPoint(anchor) : anchor;
+    const glm::vec3 screen = camera ? camera->WorldToScreenPoint(anchor) : anchor;
+    // Window pixels to the units of the text's canvas.
+    const engine::Canvas* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>();
+    const float scale = canvas ? canvas->GetScaleFactor() : 1.0f;
+    const glm::vec2 p = scale > 0.0f ? glm::vec2(screen) / scale : glm::vec2(screen);
     anchoredPosition = glm::vec2(p.x + offset.x, p.y + offset.y);
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->anchoredPosition = anchoredPosition;
     transform.localPosition.z = 0.0f;
     isChangedPosition = false;
 }

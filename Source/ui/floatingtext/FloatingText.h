@@ -34,15 +34,16 @@ public:
     bool isFaded = false;
     bool isChangedPosition = false;
 
-    // The label's look; drawing it is the interface toolkit's part.
+    // The label's look, also written to the label.
     engine::Color color{1.0f};
     int fontSize = 36;
-    // Where the text stands on its screen canvas, in pixels from the lower-left corner.
+    // Where the text stands on its canvas, in canvas units from the lower-left corner (window
+    // pixels without a canvas); its rect transform is placed there.
     glm::vec2 anchoredPosition{0.0f};
 
     void SetText(const std::string& value);
-    void SetColor(const engine::Color& value) { color = value; }
-    void SetTextSize(int size) { fontSize = size; }
+    void SetColor(const engine::Color& value);
+    void SetTextSize(int size);
     void SetOffset(const glm::vec2& value) { offset = value; }
     void SetWorldPos(const glm::vec3& value);
 

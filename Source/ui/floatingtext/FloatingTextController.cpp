@@ -4,6 +4,8 @@
 
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Transform.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/TextLabel.h"
 #include "Source/lib/timers/GoodTimer.h"
 
@@ -36,9 +38,19 @@ FloatingText* FloatingTextController::Create(const std::string& text, const glm:
 
 void FloatingTextController::Awake() {
     instance = this;
+    // The texts are drawn on a screen canvas of their own, over the board and under the panels.
+    engine::GameObject* canvasObject = GetGameObject()->CreateChild("FloatingTextCanvas");
+    canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CANVAS_ORDER;
+    canvas = canvasObject;
     engine::StackPool<FloatingText*>::Hooks hooks;
     hooks.create = [this] { return MakeText(); };
-    hooks.onRelease = [](FloatingText*& text) { text->GetTransform().SetPosition(PARKED_POSITION); };
+    hooks.onRelease = [](FloatingText*& text) {
+        text->GetTransform().SetPosition(PARKED_POSITION);
+        if (auto* rect = text->GetComponent<engine::RectTransform>()) rect->anchoredPosition = PARKED_POSITION;
+        // A parked text lays out nothing while it waits.
+        text->SetText("");
+    };
     hooks.onDestroy = [](FloatingText*& text) { text->GetGameObject()->Destroy(); };
     pool = std::make_unique<engine::StackPool<FloatingText*>>(std::move(hooks), true, 10, MAX_TEXTS);
 }
@@ -57,9 +69,18 @@ void FloatingTextController::OnDestroy() {
 }
 
 FloatingText* FloatingTextController::MakeText() {
-    engine::GameObject* object = GetGameObject()->CreateChild("FloatingText");
+    engine::GameObject* parent = canvas.Get() ? canvas.Get() : GetGameObject();
+    engine::GameObject* object = parent->CreateChild("FloatingText");
+    // Placed by its centre from the canvas's lower-left corner, wide enough for any amount.
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect->sizeDelta = {TEXT_WIDTH, TEXT_HEIGHT};
+    rect->anchoredPosition = PARKED_POSITION;
     object->GetTransform().SetPosition(PARKED_POSITION);
     auto* label = object->AddComponent<engine::TextLabel>();
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->wrap = false;
+    label->bold = true;
     auto* text = object->AddComponent<FloatingText>();
     text->text = label;
     return text;

@@ -12,6 +12,7 @@
 #include "Engine/core/Camera.h"
 #include "Engine/core/Color.h"
 #include "Engine/core/Component.h"
+#include "Engine/core/GameObject.h"
 #include "Engine/core/Ref.h"
 #include "Engine/core/StackPool.h"
 #include "Source/ui/floatingtext/FloatingText.h"
@@ -21,6 +22,10 @@
 class FloatingTextController : public engine::Component {
 public:
     static constexpr int MAX_TEXTS = 150;
+    // The texts' canvas draws above the board's interface and below panels and dialogs.
+    static constexpr int CANVAS_ORDER = 20;
+    static constexpr float TEXT_WIDTH = 600.0f;
+    static constexpr float TEXT_HEIGHT = 120.0f;
     // Parked texts wait here, off every screen.
     static inline const glm::vec3 PARKED_POSITION{-99999.0f, -99999.0f, 0.0f};
 
@@ -51,6 +56,7 @@ private:
     bool CameraChanged();
 
     std::unique_ptr<engine::StackPool<FloatingText*>> pool;
+    engine::Ref<engine::GameObject> canvas;
     std::optional<glm::vec3> lastCameraPosition;
     glm::quat lastCameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
     float lastCameraFieldOfView = 0.0f;

@@ -7,6 +7,10 @@
 #include "Engine/core/Application.h"
 #include "Engine/core/Camera.h"
 #include "Engine/core/GameObject.h"
+#include "Engine/render/DrawList.h"
+#include "Engine/render/DrawRegistry.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Source/lib/timers/TimerManager.h"
 
 namespace {
@@ -85,6 +89,30 @@ TEST_F(FloatingTextTest, PlacesTextsAgainWhenTheCameraMoves) {
     camera.SetPosition({2.0f, 0.0f, -10.0f});
     app.RunFrame(FRAME);
     EXPECT_NE(text->anchoredPosition.x, first.x);
+}
+
+// On a 1280x720 window the canvas scale is 2/3: a text over the screen's centre stands at the
+// reference screen's centre, drawn with its label's colour and size.
+TEST_F(FloatingTextTest, StandsOnItsCanvasInReferenceUnitsAndIsDrawn) {
+    engine::Camera& camera = engine::Camera::Main();
+    camera.SetPosition({0.0f, 0.0f, -10.0f});
+    camera.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    camera.SetPixelSize(1280, 720);
+    controller->camera = &camera;
+    FloatingText* text = FloatingTextController::Create("+12", glm::vec3(0.0f, -0.5f, 0.0f), engine::Color(1, 0, 0, 1), 42,
+                                                        glm::vec2(0.0f, 30.0f), 1200);
+    text->translateSpring->Instant(0.5f);
+    app.RunFrame(FRAME);
+    const auto* rect = text->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_NEAR(rect->anchoredPosition.x, 960.0f, 0.01f);
+    EXPECT_NEAR(rect->anchoredPosition.y, 540.0f + 30.0f, 0.01f) << "the lift and the offset count";
+    EXPECT_EQ(text->text->color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(text->text->fontSize, 42.0f);
+
+    engine::render::DrawList list;
+    engine::render::DrawRegistry::DrawAll(list);
+    EXPECT_FALSE(list.UiBatches().empty()) << "the text's canvas draws it";
 }
 
 }  // namespace
