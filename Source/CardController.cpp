@@ -265,6 +265,20 @@ void CardController::HandleCardFlip()
 
 void CardController::OnDestroy() { Unsubscribe(); }
 
+namespace {
+std::vector<CardController*>& ActiveViews()
+{
+    static std::vector<CardController*> views;
+    return views;
+}
+}  // namespace
+
+const std::vector<CardController*>& CardController::Active() { return ActiveViews(); }
+
+void CardController::OnEnable() { ActiveViews().push_back(this); }
+
+void CardController::OnDisable() { std::erase(ActiveViews(), this); }
+
 float CardController::GetArrayDistFromCenter(int index, int length)
 {
     return static_cast<float>(index) - static_cast<float>(length - 1) * 0.5f;

@@ -82,6 +82,9 @@ public:
     bool IsCardPowerTypeRendererEnabled() const { return cardPowerTypeRendererEnabled; }
     float GetHoverScale() const;
 
+    // Every card view enabled now, in the order they were enabled: what the board draws.
+    static const std::vector<CardController*>& Active();
+
     static float GetArrayDistFromCenter(int index, int length);
     static float GetEllipsisPoint(float x, float radius, float ellipsisFactor);
     static glm::vec2 GetNormalOnEllipsis(float x, float radius, float ellipsisFactor);
@@ -92,6 +95,8 @@ public:
 
 protected:
     void Awake() override { MaybeInitialize(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

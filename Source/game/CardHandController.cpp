@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/core/Transform.h"
+#include "Engine/physics/BoxCollider.h"
 #include "Engine/core/Waits.h"
 #include "Source/Card.h"
 #include "Source/EvaluationResult.h"
@@ -19,6 +20,8 @@
 
 void CardHandController::Awake()
 {
+    if (!GetComponent<engine::BoxCollider>())
+        GetGameObject()->AddComponent<engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(ROW_SIZE, 1.0f));
     for (const CardPowerType type : {CardPowerType::Melee, CardPowerType::Magic, CardPowerType::Ranged})
         powerTypeToTotalDamage.emplace(type, VFXData{});
     if (!cardParent) {
@@ -178,21 +181,23 @@ void CardHandController::OnPointerClick()
     if (manager && dataStoreHand) manager->MaybeFlipHand(dataStoreHand, true);
 }
 
-void CardHandController::OnPointerEnter()
+void CardHandController::OnPointerClick(engine::PointerEventData&) { OnPointerClick(); }
+
+void CardHandController::OnPointerEnter(engine::PointerEventData&)
 {
     isHovered = true;
     SetCardScale(1.05f);
 }
 
-void CardHandController::OnPointerExit()
+void CardHandController::OnPointerExit(engine::PointerEventData&)
 {
     isHovered = false;
     SetCardScale(1.0f);
 }
 
-void CardHandController::OnPointerDown() { SetCardScale(0.95f); }
+void CardHandController::OnPointerDown(engine::PointerEventData&) { SetCardScale(0.95f); }
 
-void CardHandController::OnPointerUp() { SetCardScale(isHovered ? 1.05f : 1.0f); }
+void CardHandController::OnPointerUp(engine::PointerEventData&) { SetCardScale(isHovered ? 1.05f : 1.0f); }
 
 void CardHandController::SetCardScale(float scale)
 {

@@ -15,6 +15,7 @@
 #include "Engine/core/Ref.h"
 #include "Engine/core/Routine.h"
 #include "Engine/core/RoutineHandle.h"
+#include "Engine/ui/PointerHandlers.h"
 #include "Engine/ui/RectTransform.h"
 #include "Source/CardController.h"
 #include "Source/CardPowerType.h"
@@ -30,7 +31,12 @@ class EvaluationResult;
 // earnings line. A tap flips the hand; while the row is shown it turns its hand's flip payouts into a
 // coin blast and its powered cards' damage into attacks on the jester, so both arrive as the
 // particles land.
-class CardHandController : public engine::Component {
+class CardHandController : public engine::Component,
+                           public engine::IPointerClickHandler,
+                           public engine::IPointerEnterHandler,
+                           public engine::IPointerExitHandler,
+                           public engine::IPointerDownHandler,
+                           public engine::IPointerUpHandler {
 public:
     // Seconds without a flip of the hand after which the tap hint shows.
     static constexpr float TUTORIAL_ANIMATION_DELAY_SEC = 5;
@@ -39,6 +45,8 @@ public:
     // Game seconds between two cards of a card-scale wave.
     static constexpr float CARD_SCALE_WAVE_STEP_SEC = 0.01f;
     static constexpr float PREFERRED_HEIGHT = 370;
+    // The row's area at scale 1, which taps and hover cover.
+    static constexpr glm::vec2 ROW_SIZE{25.0f, 9.0f};
     // The card views' spacing and scale inside the row, so seven cards fill its width.
     static constexpr float CARD_PARENT_SCALE = 0.55f;
     // Where the caption sits in the row, below the cards, and its size.
@@ -72,12 +80,15 @@ public:
     // The per-frame refresh: caption and card views.
     void Tick();
 
-    // Pointer handlers: a click flips the hand; the others drive the card-scale wave.
+    // Pointer handlers: a click flips the hand; the others drive the card-scale wave. The row's
+    // collider covers its whole area, so the event system finds it under the pointer.
+    void OnPointerClick(engine::PointerEventData& eventData) override;
+    void OnPointerEnter(engine::PointerEventData& eventData) override;
+    void OnPointerExit(engine::PointerEventData& eventData) override;
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    // A tap on the row: a manual flip of its hand, ignored while the hand is flipping.
     void OnPointerClick();
-    void OnPointerEnter();
-    void OnPointerExit();
-    void OnPointerDown();
-    void OnPointerUp();
 
     // The hand's earning rate, as the earnings line shows it.
     BigDecimal GetEarnRatePerSecond() const;

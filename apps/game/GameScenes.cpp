@@ -11,6 +11,7 @@
 #include "Source/data/GameTimeManager.h"
 #include "Source/game/HandsController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
+#include "Source/views/board/BoardViews.h"
 #include "apps/game/AutoTapper.h"
 #include "apps/game/BootSceneLoader.h"
 #include "apps/game/GameOptions.h"
@@ -42,7 +43,7 @@ void AddGameLoop(engine::Scene& scene) {
 std::map<std::string, std::vector<GameScenes::Setup>>& Setups() {
     static std::map<std::string, std::vector<GameScenes::Setup>> setups = {
         {GameScenes::BOOT_SCENE, {AddBootLoader}},
-        {GameScenes::GAME_SCENE, {AddAutoSave, AddGameLoop, CarnivalSceneSetup::Build}},
+        {GameScenes::GAME_SCENE, {AddAutoSave, AddGameLoop, CarnivalSceneSetup::Build, BoardViews::Build}},
     };
     return setups;
 }
