@@ -1,0 +1,28 @@
+#!/bin/sh
+# Stops a running game with SIGTERM and checks that it quit through the quit save: exit code 0
+# and the save file written. Usage: run-signal-test.sh GAME WORKDIR [--headless]
+# The windowed run needs xvfb-run and exits 77 (skipped) when that is not installed.
+set -u
+game=$1 work=$2
+mode=${3:-}
+rm -rf "$work" && mkdir -p "$work"
+stop_after_3s='"$0" --seed 1 --data-dir "$1/data" $2 & pid=$!; sleep 3; kill -TERM $pid; wait $pid; echo $? > "$1/status"'
+if [ "$mode" = "--headless" ]; then
+    sh -c "$stop_after_3s" "$game" "$work" --headless
+else
+    if ! command -v xvfb-run >/dev/null 2>&1; then
+        echo "xvfb-run is not installed (scripts/setup.sh installs it): skipping the window test"
+        exit 77
+    fi
+    xvfb-run -a -s '-screen 0 1280x720x24' sh -c "$stop_after_3s" "$game" "$work" ""
+fi
+status=$(cat "$work/status" 2>/dev/null || echo missing)
+if [ "$status" != 0 ]; then
+    echo "the game exited with $status after SIGTERM"
+    exit 1
+fi
+if [ ! -s "$work/data/saves/1.save" ]; then
+    echo "no save written on quit"
+    exit 1
+fi
+echo "quit through the quit save on SIGTERM"

@@ -1,0 +1,25 @@
+#!/bin/sh
+# Runs the game in a real window under Xvfb, then checks its screenshot with a checker program.
+# Usage: run-window-test.sh GAME CHECKER WORKDIR [extra game options...]
+# Exits 77 (skipped) when xvfb-run is not installed.
+set -u
+game=$1 checker=$2 work=$3
+shift 3
+if ! command -v xvfb-run >/dev/null 2>&1; then
+    echo "xvfb-run is not installed (scripts/setup.sh installs it): skipping the window test"
+    exit 77
+fi
+rm -rf "$work" && mkdir -p "$work"
+shot="$work/frame-120.png"
+xvfb-run -a -s '-screen 0 1280x720x24' "$game" --frames 120 --seed 1 --data-dir "$work/data" \
+    --screenshot-at "120:$shot" "$@"
+status=$?
+if [ $status -ne 0 ]; then
+    echo "the game exited with $status"
+    exit 1
+fi
+if [ ! -s "$shot" ]; then
+    echo "no screenshot at $shot (did the window open?)"
+    exit 1
+fi
+exec "$checker" "$shot"
