@@ -85,7 +85,7 @@ float EventSystem::DragThresholdPixels() const {
 void EventSystem::Process() {
     const Application* application = Application::TryCurrent();
     const float now = application ? Application::Current().GetClock().UnscaledTime() : 0.0f;
-    Process({Input::GetPointerPosition(), Input::IsPrimaryPointerPressed(), glm::vec2(0.0f)}, now);
+    Process({Input::GetPointerPosition(), Input::IsPrimaryPointerPressed(), Input::GetScrollDelta()}, now);
 }
 
 void EventSystem::Process(const PointerState& state, float unscaledTime) {
