@@ -141,11 +141,11 @@ engine::GameObject* BuildCardTemplate(engine::GameObject* parent) {
     };
     for (const auto& [name, look] : stickers) {
         engine::RectTransform* sticker = Place(root, name, vec2(0.0f, 1.0f), vec2(0.0f, 1.0f), vec2(0.0f, 1.0f),
-                                               vec2(-8.0f, 8.0f), vec2(150.0f, 48.0f));
+                                               vec2(-8.0f, 8.0f), vec2(176.0f, 48.0f));
         Panel(sticker, look.second, false);
         engine::RectTransform* caption = engine::RectTransform::Create("Caption", sticker->GetGameObject());
         caption->StretchToParent();
-        Text(caption, look.first, 24.0f, CREAM, engine::TextAnchor::MiddleCenter, true);
+        Text(caption, look.first, 24.0f, CREAM, engine::TextAnchor::MiddleCenter, true)->wrap = false;
     }
     root->AddComponent<CrossPromoItemUI>();
     return root;
@@ -178,14 +178,21 @@ CrossPromoScreen* BuildScreen(engine::GameObject* canvas) {
     row->childAlignment = engine::TextAnchor::MiddleCenter;
     screen->contentContainer = content->GetGameObject();
 
+    // The social buttons share a centred row, so a hidden one leaves no gap.
+    engine::RectTransform* socialRow = Place(panel->GetGameObject(), "Socials", vec2(0.5f, 0.0f), vec2(0.5f, 0.0f),
+                                             vec2(0.5f, 0.0f), vec2(0.0f, 30.0f), vec2(900.0f, 64.0f));
+    auto* socialLayout = socialRow->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    socialLayout->spacing = 30.0f;
+    socialLayout->childAlignment = engine::TextAnchor::MiddleCenter;
     const std::pair<const char*, engine::Ref<engine::Button>*> socials[] = {
         {"Discord", &screen->discordButton}, {"X / Twitter", &screen->twitterButton}, {"YouTube", &screen->youtubeButton}};
-    float x = -260.0f;
     for (const auto& [caption, field] : socials) {
-        *field = CaptionButton(Place(panel->GetGameObject(), std::string(caption) + "Button", vec2(0.5f, 0.0f),
-                                     vec2(0.5f, 0.0f), vec2(0.5f, 0.0f), vec2(x, 30.0f), vec2(230.0f, 64.0f)),
-                               caption, Color(0.30f, 0.26f, 0.46f, 1.0f), 28.0f);
-        x += 260.0f;
+        engine::RectTransform* rect = Centered(socialRow->GetGameObject(), std::string(caption) + "Button", vec2(0.0f),
+                                               vec2(230.0f, 64.0f));
+        auto* size = rect->GetGameObject()->AddComponent<engine::LayoutElement>();
+        size->preferredWidth = 230.0f;
+        size->preferredHeight = 64.0f;
+        *field = CaptionButton(rect, caption, Color(0.30f, 0.26f, 0.46f, 1.0f), 28.0f);
     }
     screen->itemPrefab = BuildCardTemplate(host->GetGameObject());
     return screen;

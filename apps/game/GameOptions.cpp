@@ -5,6 +5,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "Engine/net/WebAddress.h"
+
 namespace {
 
 template <typename Number>
@@ -47,7 +49,8 @@ bool GameOptions::Parse(int argc, const char* const* argv, GameOptions& options,
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool takesValue = arg == "--frames" || arg == "--data-dir" || arg == "--seed" || arg == "--auto-tap" ||
-                                arg == "--screenshot-at" || arg == "--input-script" || arg == "--window";
+                                arg == "--screenshot-at" || arg == "--input-script" || arg == "--window" ||
+                                arg == "--promo-manifest" || arg == "--promo-stats-host";
         if (takesValue && i + 1 >= argc) {
             error = "missing value for " + std::string(arg);
             return false;
@@ -102,6 +105,13 @@ bool GameOptions::Parse(int argc, const char* const* argv, GameOptions& options,
                 error = "--window needs WxH, each from 64 to 16384 pixels, not '" + std::string(argv[i]) + "'";
                 return false;
             }
+        } else if (arg == "--promo-manifest" || arg == "--promo-stats-host") {
+            const std::string url = argv[++i];
+            if (!engine::net::IsWebAddress(url)) {
+                error = std::string(arg) + " needs an http or https address, not '" + url + "'";
+                return false;
+            }
+            (arg == "--promo-manifest" ? options.promoManifest : options.promoStatsHost) = url;
         } else {
             error = "unknown option '" + std::string(arg) + "'";
             return false;

@@ -23,10 +23,14 @@ struct GameOptions {
     std::string inputScript;  // replay pointer and key events from this file
     int windowWidth = 1280;
     int windowHeight = 720;
+    // Where the cross-promotion manifest and click statistics go; empty: the game's own addresses.
+    std::string promoManifest;
+    std::string promoStatsHost;
 
     static constexpr const char* USAGE =
         "Usage: game [--headless] [--frames N] [--data-dir DIR] [--seed S] [--auto-tap HZ]\n"
-        "            [--screenshot-at FRAME:FILE.png]... [--input-script FILE] [--window WxH] [--help]\n"
+        "            [--screenshot-at FRAME:FILE.png]... [--input-script FILE] [--window WxH]\n"
+        "            [--promo-manifest URL] [--promo-stats-host URL] [--help]\n"
         "  --headless      run without a window (also the case when there is no display)\n"
         "  --frames N      run N frames, then quit as the game quits (headless: 1/60 s each, no waiting)\n"
         "  --data-dir DIR  keep saves and preferences in DIR instead of the per-user folder\n"
@@ -37,7 +41,11 @@ struct GameOptions {
         "  --input-script FILE\n"
         "                  replay lines 'FRAME down|up|move X Y', 'FRAME key NAME', 'FRAME wheel DY'\n"
         "                  (X and Y in window pixels from the top-left)\n"
-        "  --window WxH    open the window at W by H pixels (default 1280x720)\n";
+        "  --window WxH    open the window at W by H pixels (default 1280x720)\n"
+        "  --promo-manifest URL\n"
+        "                  fetch the cross-promotion manifest from URL (http or https)\n"
+        "  --promo-stats-host URL\n"
+        "                  send the cross-promotion click statistics to URL (http or https)\n";
 
     static constexpr int MIN_WINDOW_SIDE = 64;
     static constexpr int MAX_WINDOW_SIDE = 16384;

@@ -20,9 +20,11 @@
 #include "Engine/render/FrameDrawer.h"
 #include "Engine/render/RenderDevice.h"
 #include "Source/environment/CarnivalStage.h"
+#include "apps/game/CrossPromoSetup.h"
 #include "apps/game/FramePacer.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/GameScenes.h"
+#include "apps/game/SystemBrowser.h"
 #include "apps/game/GameWindow.h"
 
 namespace {
@@ -88,6 +90,8 @@ int main(int argc, char** argv) {
         if (!window) spdlog::warn("No window ({}); running headless", error);
     }
     const bool headless = !window;
+    // Links reach the browser only when a person is there to see them.
+    if (window) SystemBrowser::Install();
     if (headless && !options.screenshots.empty()) spdlog::warn("Screenshots need a window; none will be saved");
     spdlog::info("Starting {}; data folder {}, random seed {}",
                  headless ? "headless" : (window->HasVsync() ? "in a window with vsync" : "in a window"),
@@ -126,6 +130,7 @@ int main(int argc, char** argv) {
         });
 
         GameScenes::Configure(options);
+        CrossPromoSetup::Register(options);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalStage::Build);
         GameScenes::RegisterAll(app.GetSceneManager());
         app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
