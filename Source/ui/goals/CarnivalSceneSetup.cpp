@@ -19,6 +19,7 @@
 #include "Source/characters/JokerPlushieManager.h"
 #include "Source/characters/RandomAnimation.h"
 #include "Source/components/FlashingObject.h"
+#include "Source/core/SceneEffectsSetup.h"
 #include "Source/dialogs/DialogController.h"
 #include "Source/dialogs/DialogManager.h"
 #include "Source/ui/buffs/BuffRowController.h"
@@ -139,6 +140,7 @@ void AddGate(engine::Scene& scene, DialogController* dialogs, const char* unlock
 
 void CarnivalSceneSetup::Build(engine::Scene& scene)
 {
+    SceneEffectsSetup::Build(scene);
     DialogController* dialogs = AddDialogs(scene);
     AddJester(scene);
     AddGoalDisplays(scene);
