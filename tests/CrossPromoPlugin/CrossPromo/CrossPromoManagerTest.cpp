@@ -105,16 +105,22 @@ TEST_F(CrossPromoManagerTest, TheFirstRunDownloadsEachImageOnceAndTheNextReadsTh
 }
 
 TEST_F(CrossPromoManagerTest, ADamagedCacheFileIsDroppedAndDownloadedAgain) {
-    server.Serve("/a.png", {200, promotest::Png(2, 2), "image/png"});
     const std::filesystem::path cached = CrossPromoManager::GetLocalFilePath(Url("/a.png"));
     engine::Files::CreateFolders(cached.parent_path());
     engine::Files::Write(cached, "\x89PNG broken", false);
+    const std::string manifest = R"({"daysSinceFirstLaunch":0,"items":[{"gameId":"g1","imageUrl":")" + Url("/a.png") + R"("}]})";
 
-    Launch(R"({"daysSinceFirstLaunch":0,"items":[{"gameId":"g1","imageUrl":")" + Url("/a.png") + R"("}]})");
+    server.Serve("/a.png", {503, "busy"});
+    Launch(manifest);
     ASSERT_TRUE(promotest::RunUntil(app, [&] { return manager->IsReady(); }));
     EXPECT_TRUE(log.Contains(spdlog::level::warn,
                              "[CrossPromo] Failed to LoadImage from local file for g1. Will attempt to re-download."));
-    EXPECT_EQ(server.CountFor("/a.png"), 1);
+    EXPECT_FALSE(std::filesystem::exists(cached)) << "a failed download does not leave the damaged copy to read again";
+
+    server.Serve("/a.png", {200, promotest::Png(2, 2), "image/png"});
+    Launch(manifest);
+    ASSERT_TRUE(promotest::RunUntil(app, [&] { return manager->IsReady(); }));
+    EXPECT_EQ(server.CountFor("/a.png"), 2);
     const auto bytes = engine::Files::ReadBytes(cached, 1 << 20);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(CrossPromo::CrossPromoImageCodec::Decode(*bytes)->width, 2) << "the new download replaced the file";
