@@ -16,23 +16,23 @@ struct StageLayout {
     // (0, 0, CAMERA_DEFAULT_ZOOM) with identity rotation. The narrow field of view keeps the board
     // nearly flat while the depth of the scenery still gives a little parallax when panning. It
     // frames the grid with room for the top bar and the jester above it and the buttons below.
-    static constexpr glm::vec3 CAMERA_RIG_POSITION{0.0f, 8.0f, BOARD_PLANE_Z};
-    static constexpr float CAMERA_DEFAULT_ZOOM = -420.0f;
+    static constexpr glm::vec3 CAMERA_RIG_POSITION{0.0f, 10.0f, BOARD_PLANE_Z};
+    static constexpr float CAMERA_DEFAULT_ZOOM = -450.0f;
     static constexpr float CAMERA_FIELD_OF_VIEW = 15.0f;
     static constexpr float CAMERA_NEAR_CLIP = 1.0f;
     static constexpr float CAMERA_FAR_CLIP = 2000.0f;
     // The board the view may show when panning (x, y, width, height), wide enough for the default
     // view of a 16:9 screen.
-    static constexpr glm::vec2 WORLD_BOUNDS_MIN{-100.0f, -48.0f};
-    static constexpr glm::vec2 WORLD_BOUNDS_SIZE{200.0f, 115.0f};
+    static constexpr glm::vec2 WORLD_BOUNDS_MIN{-110.0f, -50.0f};
+    static constexpr glm::vec2 WORLD_BOUNDS_SIZE{220.0f, 120.0f};
 
     // The wooden table under the grid: its top face lies just behind the cards.
     static constexpr glm::vec2 TABLE_SIZE{88.0f, 70.0f};
     static constexpr float TABLE_TOP_Z = 1.0f;
 
     // The jester stands behind the grid's top edge, its feet hidden by the table.
-    static constexpr glm::vec3 JESTER_POSITION{0.0f, 23.5f, 14.0f};
-    static constexpr float JESTER_SCALE = 1.3f;
+    static constexpr glm::vec3 JESTER_POSITION{0.0f, 22.5f, 14.0f};
+    static constexpr float JESTER_SCALE = 1.2f;
     // The coin jar sits at the right margin, beside the table.
     static constexpr glm::vec3 COIN_JAR_POSITION{62.0f, -20.0f, 0.0f};
     static constexpr float COIN_JAR_HEIGHT = 24.0f;

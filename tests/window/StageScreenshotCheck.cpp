@@ -1,6 +1,6 @@
 // Checks a screenshot of the game's first frames for what the stage must show: not one flat
-// colour, the night sky in the top corner, the table's wood beside the hand grid and the jester's
-// face above it. Colours are sampled over small patches, not compared pixel for pixel.
+// colour, the night sky in the top corner, the table's wood beside the hand grid, the jester's
+// face above it and the coin counter's text and icon in the top bar. Colours are sampled over small patches, not compared pixel for pixel.
 #include <cstdio>
 #include <set>
 #include <string>
@@ -88,6 +88,18 @@ int main(int argc, char** argv) {
     const glm::vec3 face = StageLayout::JESTER_POSITION + glm::vec3(-2.6f, 19.0f, -4.0f) * StageLayout::JESTER_SCALE;
     const glm::vec3 skin = picture.Patch(camera.WorldToScreenPoint(face), 2);
     Expect(skin.r > 0.7f && skin.g > 0.65f && skin.b > 0.55f, "the jester's pale face shows above the grid", skin);
+
+    // The coin counter: light digits and the gold coin icon in the middle of the top bar.
+    int light = 0, gold = 0;
+    const int w = picture.surface->w, h = picture.surface->h;
+    for (int y = h / 100; y < h * 8 / 100; ++y)
+        for (int x = w * 44 / 100; x < w * 56 / 100; ++x) {
+            const glm::vec3 c = picture.At(x, y);
+            if (c.r > 0.8f && c.g > 0.75f && c.b > 0.65f) ++light;
+            if (c.r > 0.8f && c.g > 0.5f && c.g < 0.85f && c.b < 0.35f) ++gold;
+        }
+    Expect(light > 20 && gold > 20, "the coin counter's digits and coin show in the top bar",
+           glm::vec3(static_cast<float>(light), static_cast<float>(gold), 0.0f));
 
     SDL_UnlockSurface(picture.surface);
     SDL_FreeSurface(picture.surface);
