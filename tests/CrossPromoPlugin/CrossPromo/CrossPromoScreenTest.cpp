@@ -129,6 +129,23 @@ TEST_F(CrossPromoScreenTest, ThePromoButtonAppearsWithItsStripAndOpensThePanelOf
     EXPECT_FALSE(built.screen->ScreenContainer->IsActiveSelf());
 }
 
+TEST_F(CrossPromoScreenTest, OnTheSecondRunTheCardsPicturesComeFromTheDiskCache) {
+    Start(Item("g1", "https://play.example/g1"));
+    const int downloads = server.CountFor("/big.png") + server.CountFor("/small.png");
+    EXPECT_EQ(downloads, 2);
+    manager->GetGameObject()->Destroy();
+    built.canvas->Destroy();
+    Frames(1);
+
+    Start(Item("g1", "https://play.example/g1"));
+    manager->ShowCrossPromo();
+    ASSERT_EQ(Cards().size(), 1u);
+    ASSERT_TRUE(Cards()[0]->IconTexture());
+    EXPECT_EQ(Cards()[0]->IconTexture()->width, 4);
+    EXPECT_NE(Live(built.activator->scrollContent.Get()).at(0)->GetComponent<engine::Image>()->GetSprite(), nullptr);
+    EXPECT_EQ(server.CountFor("/big.png") + server.CountFor("/small.png"), downloads);
+}
+
 TEST_F(CrossPromoScreenTest, EscapeClosesTheShownPanelAfterAFifthOfASecond) {
     Start(Item("g1", "https://play.example/g1"));
     engine::Input::SetKey(engine::Input::KEY_ESCAPE, true);
