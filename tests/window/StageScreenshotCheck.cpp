@@ -89,17 +89,20 @@ int main(int argc, char** argv) {
     const glm::vec3 skin = picture.Patch(camera.WorldToScreenPoint(face), 2);
     Expect(skin.r > 0.7f && skin.g > 0.65f && skin.b > 0.55f, "the jester's pale face shows above the grid", skin);
 
-    // The coin counter: light digits and the gold coin icon in the middle of the top bar.
-    int light = 0, gold = 0;
+    // The coin counter: light digits and the gold coin icon on the dark panel in the middle of the
+    // top bar, where without it the tent's stripes show.
+    int light = 0, gold = 0, dark = 0, all = 0;
     const int w = picture.surface->w, h = picture.surface->h;
     for (int y = h / 100; y < h * 8 / 100; ++y)
         for (int x = w * 44 / 100; x < w * 56 / 100; ++x) {
             const glm::vec3 c = picture.At(x, y);
+            ++all;
+            if (c.r < 0.35f && c.g < 0.35f && c.b < 0.45f) ++dark;
             if (c.r > 0.8f && c.g > 0.75f && c.b > 0.65f) ++light;
             if (c.r > 0.8f && c.g > 0.5f && c.g < 0.85f && c.b < 0.35f) ++gold;
         }
-    Expect(light > 20 && gold > 20, "the coin counter's digits and coin show in the top bar",
-           glm::vec3(static_cast<float>(light), static_cast<float>(gold), 0.0f));
+    Expect(light > 20 && gold > 20 && dark * 2 > all, "the coin counter's digits and coin show in the top bar",
+           glm::vec3(static_cast<float>(light), static_cast<float>(gold), static_cast<float>(dark) / static_cast<float>(all)));
 
     SDL_UnlockSurface(picture.surface);
     SDL_FreeSurface(picture.surface);
