@@ -372,6 +372,14 @@ Weights<int> GetSuitRangeSizeWeights()
     return {{4, 3.0f}, {3, 6.0f}, {2, 11.0f}, {1, 80.0f * GetWeightReductionForBadResult()}};
 }
 
+Value GetMaxPossibleValueFromUnlocks()
+{
+    if (Owns(UpgradeKey::UnlockValuesSet3)) return Value::QuestionMark;
+    if (Owns(UpgradeKey::UnlockValuesSet2)) return Value::P;
+    if (Owns(UpgradeKey::UnlockValuesSet1)) return Value::d;
+    return Value::Ace;
+}
+
 Suit GetHighestSuit()
 {
     if (Owns(UpgradeKey::UnlockSuitSwords)) return Suit::Sword;
@@ -399,7 +407,7 @@ std::vector<int> GetAllowedValueRangeSizes()
     if (Owns(UpgradeKey::UnlockValuesSet2)) sizes.push_back(18);
     if (Owns(UpgradeKey::UnlockValuesSet3)) sizes.push_back(22);
     std::sort(sizes.begin(), sizes.end());
-    const int maxValue = static_cast<int>(ExpeditionManager::GetMaxValue());
+    const int maxValue = static_cast<int>(GetMaxPossibleValueFromUnlocks());
     std::erase_if(sizes, [maxValue](int size) { return size > maxValue; });
     return sizes;
 }
@@ -411,24 +419,34 @@ int GetNextValueRangeSize(int size)
     return size;
 }
 
-std::vector<Suit> RollSuit()
+// Every suit from Club up to the highest unlocked one, in suit order.
+std::vector<Suit> RollSuitList()
 {
-    const int count = RollWeights(GetSuitRangeSizeWeights());
     std::vector<Suit> all;
     for (int suit = static_cast<int>(Suit::Club); suit <= static_cast<int>(GetHighestSuit()); ++suit)
         all.push_back(static_cast<Suit>(suit));
-    std::vector<Suit> suits = ShuffleEnumerableExtension::Shuffled(all);
+    return all;
+}
+
+std::vector<Suit> RollSuit()
+{
+    const int count = RollWeights(GetSuitRangeSizeWeights());
+    std::vector<Suit> suits = ShuffleEnumerableExtension::Shuffled(RollSuitList());
     suits.resize(std::min(suits.size(), static_cast<std::size_t>(count)));
     std::sort(suits.begin(), suits.end());
     return suits;
 }
 
+int RollRangeSize() { return RollWeights(GetValueRangeSizeWeights()); }
+
 // A start drawn below bound - size, so a range narrower than the top value never reaches it.
+int RollStartPoint(int bound, int size) { return engine::Random::Range(bound - size); }
+
 std::vector<Value> RollValue()
 {
-    const int size = RollWeights(GetValueRangeSizeWeights());
-    const int maxValue = static_cast<int>(ExpeditionManager::GetMaxValue());
-    const int start = engine::Random::Range(std::max(maxValue, size) - size);
+    const int size = RollRangeSize();
+    const int maxValue = static_cast<int>(GetMaxPossibleValueFromUnlocks());
+    const int start = RollStartPoint(std::max(maxValue, size), size);
     std::vector<Value> values;
     for (int v = start; v < start + size; ++v) values.push_back(static_cast<Value>(v));
     return values;
@@ -450,13 +468,7 @@ float ExpeditionManager::GetGoodCardBonusPercentForLevel(int level)
     return static_cast<float>(GOOD_CARD_PERCENT_PER_LEVEL) * static_cast<float>(level);
 }
 
-Value ExpeditionManager::GetMaxValue()
-{
-    if (Owns(UpgradeKey::UnlockValuesSet3)) return Value::QuestionMark;
-    if (Owns(UpgradeKey::UnlockValuesSet2)) return Value::P;
-    if (Owns(UpgradeKey::UnlockValuesSet1)) return Value::d;
-    return Value::Ace;
-}
+Value ExpeditionManager::GetMaxValue() { return GetMaxPossibleValueFromUnlocks(); }
 
 ExpeditionManager::CardPtr ExpeditionManager::RollCard()
 {

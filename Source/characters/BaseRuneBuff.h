@@ -6,10 +6,10 @@
 // anew at every check (so a duration upgrade lengthens stacks already on the jester), no crack.
 class BaseRuneBuff : public IBuff {
 public:
-    BaseRuneBuff(BuffType buffType, double startTime) : buffType(buffType), startTime(startTime) {}
+    BaseRuneBuff(::BuffType buffType, double startTime) : buffType(buffType), startTime(startTime) {}
 
-    BuffType GetBuffType() const override { return buffType; }
-    double GetStartTime() const override { return startTime; }
+    ::BuffType BuffType() const override { return buffType; }
+    double StartTime() const override { return startTime; }
     bool IsExpired() const override;
     int GetCrackStackThreshold() const override { return 0; }
     void OnCrack(JokerCharacterManager& owner, BuffLinkedList& stacks) override;
@@ -18,6 +18,6 @@ public:
     static double Now();
 
 private:
-    BuffType buffType;
+    ::BuffType buffType;
     double startTime;
 };

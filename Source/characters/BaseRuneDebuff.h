@@ -6,7 +6,7 @@
 // the debuff's current power, for the debuff's current duration.
 class BaseRuneDebuff : public BaseRuneBuff {
 public:
-    BaseRuneDebuff(BuffType buffType, double startTime, DamageType firstBoosted, DamageType secondBoosted)
+    BaseRuneDebuff(::BuffType buffType, double startTime, DamageType firstBoosted, DamageType secondBoosted)
         : BaseRuneBuff(buffType, startTime), firstBoosted(firstBoosted), secondBoosted(secondBoosted)
     {
     }

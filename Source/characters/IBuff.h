@@ -14,9 +14,9 @@ class IBuff {
 public:
     virtual ~IBuff() = default;
 
-    virtual BuffType GetBuffType() const = 0;
+    virtual ::BuffType BuffType() const = 0;
     // The game time (saved play seconds) at which the stack was added.
-    virtual double GetStartTime() const = 0;
+    virtual double StartTime() const = 0;
     virtual bool IsExpired() const = 0;
     // Lifetime in game seconds, read anew at every check.
     virtual float GetDuration() const = 0;

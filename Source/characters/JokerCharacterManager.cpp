@@ -77,7 +77,7 @@ void JokerCharacterManager::TakeDamage(const BigDecimal& amount, DamageType dama
     if (toFlash) FlashManager::PlayFlashAnimation(toFlash, FLASH_PROPERTY, flashColor, flashDuration);
 
     const engine::Color color =
-        CardData::GetColor(GetCardPowerTypeForDamageType(damageType)).value_or(engine::Color(1.0f));
+        cardData->GetColor(GetCardPowerTypeForDamageType(damageType)).value_or(engine::Color(1.0f));
     if (FloatingTextController::IsCanCreate())
         FloatingTextController::Create(NumberFormatter::FormatBigInteger(dmg), GetRandomPosNearHands(), color,
                                        DAMAGE_TEXT_SIZE, glm::vec2(0.0f), DAMAGE_TEXT_FADE_MS);

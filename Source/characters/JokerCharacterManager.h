@@ -16,6 +16,7 @@
 #include "Engine/core/Ref.h"
 #include "Engine/core/Routine.h"
 #include "Engine/core/RoutineHandle.h"
+#include "Source/CardData.h"
 #include "Source/characters/BuffLinkedList.h"
 #include "Source/characters/BuffType.h"
 #include "Source/characters/DamageType.h"
@@ -41,6 +42,7 @@ public:
     };
 
     static constexpr int DamageMultiplierCacheFrames = 5;
+    static constexpr float RUNE_ALL_DAMAGE_BOOST_PERCENT_PER_LEVEL = 10.0f;
     static constexpr int RUNE_DEBUFF_POWER_STEP = 5;
     static constexpr int RUNE_DEBUFF_STACK_STEP = 5;
     static constexpr int RUNE_DEBUFF_DURATION_STEP = 2;
@@ -74,6 +76,8 @@ public:
 
     std::shared_ptr<engine::Material> material;
     engine::Color flashColor{1.0f};
+    // The card presentation whose colour per power type tints the damage numbers.
+    const CardData* cardData = &CardData::Default();
     float flashDuration = 0.5f;
     // Boxes near the hands in which damage numbers appear.
     std::vector<TextSpawnBox> spawnTextBounds;
@@ -115,6 +119,8 @@ public:
 
     // Multipliers of every hit.
     static BigDecimal GetAllDamageMultiplier();
+    // The percent every hit gains at a level of the all-damage rune.
+    static float GetRuneAllDamageBoostPercentForUpgradeLevel(int upgradeLevel);
     static BigDecimal GetRuneStockDamageMultiplier();
     static float GetRuneCurrentStockDamagePercentPerRune(int level);
 

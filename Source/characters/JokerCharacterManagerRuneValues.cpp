@@ -27,8 +27,13 @@ BigDecimal JokerCharacterManager::GetAllDamageMultiplier()
 {
     const int level = RuneLevel(UpgradeKey::RuneAllDamageBoost);
     if (level <= 0) return 1;
-    const float multiplier = 1.0f + 10.0f * static_cast<float>(level) / 100.0f;
+    const float multiplier = 1.0f + GetRuneAllDamageBoostPercentForUpgradeLevel(level) / 100.0f;
     return BigDecimal(static_cast<double>(multiplier));
+}
+
+float JokerCharacterManager::GetRuneAllDamageBoostPercentForUpgradeLevel(int upgradeLevel)
+{
+    return RUNE_ALL_DAMAGE_BOOST_PERCENT_PER_LEVEL * static_cast<float>(upgradeLevel);
 }
 
 BigDecimal JokerCharacterManager::GetRuneStockDamageMultiplier()

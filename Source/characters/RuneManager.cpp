@@ -61,9 +61,17 @@ bool RuneManager::TryPurchaseRuneCollector() {
         return false;
     }
     if (!CurrencyManager::Get().MaybeSubtractCurrency(price)) return false;
+    BuyRuneCollector(runes);
+    return true;
+}
+
+void RuneManager::BuyRuneCollector(DataStoreRunes& runes) {
     runes.runeCollectors = std::max(0, runes.runeCollectors) + 1;
     if (!HasActiveMission(runes)) StartNewMission(runes);
-    return true;
+}
+
+void RuneManager::RaiseRunesChanged() {
+    if (OnRunesChanged.HasSubscribers()) OnRunesChanged.Invoke();
 }
 
 DataStoreRunes& RuneManager::GetRuneData() { return GlobalDataStore::ds.runes; }
@@ -84,6 +92,6 @@ bool RuneManager::IsCurrentMissionComplete(const DataStoreRunes& runes) const {
 
 void RuneManager::CompleteMission(DataStoreRunes& runes) {
     CurrencyManager::Get().AddCurrency(1, CurrencyType::Runes);
-    if (OnRunesChanged.HasSubscribers()) OnRunesChanged.Invoke();
+    RaiseRunesChanged();
     StartNewMission(runes);
 }

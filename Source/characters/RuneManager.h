@@ -45,4 +45,8 @@ private:
     static void StartNewMission(DataStoreRunes& runes);
     bool IsCurrentMissionComplete(const DataStoreRunes& runes) const;
     void CompleteMission(DataStoreRunes& runes);
+    // Adds one collector (a count below 0 from a damaged save counts as 0) and starts a mission
+    // when none runs.
+    static void BuyRuneCollector(DataStoreRunes& runes);
+    void RaiseRunesChanged();
 };

@@ -117,13 +117,9 @@ CharacterDialogList JesterGameOver()
 
 }  // namespace
 
-const std::map<CharacterDialogKey, CharacterDialogList>& CharacterDialogs::DIALOGS()
-{
-    static const std::map<CharacterDialogKey, CharacterDialogList> dialogs = Build();
-    return dialogs;
-}
+const std::map<CharacterDialogKey, CharacterDialogList> CharacterDialogs::DIALOGS = CharacterDialogs::Build();
 
-const CharacterDialogList& CharacterDialogs::Get(CharacterDialogKey dialogKey) { return DIALOGS().at(dialogKey); }
+const CharacterDialogList& CharacterDialogs::Get(CharacterDialogKey dialogKey) { return DIALOGS.at(dialogKey); }
 
 std::map<CharacterDialogKey, CharacterDialogList> CharacterDialogs::Build()
 {

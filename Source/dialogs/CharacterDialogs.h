@@ -10,8 +10,9 @@
 // introduction, the three goal dialogs and the ascension offer.
 class CharacterDialogs {
 public:
-    // Every key has an entry.
-    static const std::map<CharacterDialogKey, CharacterDialogList>& DIALOGS();
+    // Every key has an entry. Built with the program's static data: it holds only text keys, which
+    // are looked up when shown.
+    static const std::map<CharacterDialogKey, CharacterDialogList> DIALOGS;
     static const CharacterDialogList& Get(CharacterDialogKey dialogKey);
 
     // The ascension offer's text: the chips on offer and the coin bonus now and after ascending.

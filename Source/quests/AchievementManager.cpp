@@ -1,6 +1,7 @@
 #include "Source/quests/AchievementManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Source/data/GlobalDataStore.h"
@@ -77,11 +78,7 @@ std::shared_ptr<DataStoreQuestSlot> BuildAchievementQuest(QuestObjectiveType typ
 
 }  // namespace
 
-const BigDecimal& AchievementManager::BASE_REWARD()
-{
-    static const BigDecimal value(500000);
-    return value;
-}
+const BigDecimal AchievementManager::BASE_REWARD = BigDecimal(500000);
 
 float AchievementManager::GetRequirementMultiplier(int upgradeLevel)
 {
@@ -106,7 +103,7 @@ float AchievementManager::GetRequirementReductionPercent()
 BigDecimal AchievementManager::GetBaseReward(int upgradeLevel)
 {
     const float factor = static_cast<float>(upgradeLevel) * BASE_REWARD_BONUS_PER_LEVEL + 1.0f;
-    return BASE_REWARD() * BigDecimal(static_cast<double>(factor)) * AscensionManager::GetCurrentAscensionCoinMultiplier();
+    return BASE_REWARD * BigDecimal(static_cast<double>(factor)) * AscensionManager::GetCurrentAscensionCoinMultiplier();
 }
 
 BigDecimal AchievementManager::GetBaseReward() { return GetBaseReward(AscensionLevel(UpgradeKey::AchievementBasePayout)); }
@@ -116,16 +113,33 @@ BigDecimal AchievementManager::GetRewardForTier(int tier)
     return GetBaseReward() * BigDecimal::Pow(static_cast<double>(REWARD_MULTIPLIER), tier);
 }
 
-// Tier times are 60 × 1.5^(tier − 1), grown by repeated multiplication in single precision.
+// 60 × 1.5^(tier − 1), grown by repeated multiplication in single precision; the table is made once,
+// as the tier queries walk it every frame.
+float AchievementManager::GetTargetTimeForTier(int tier)
+{
+    static const std::array<float, NUM_TIERS + 1> times = [] {
+        std::array<float, NUM_TIERS + 1> table{};
+        float target = BASE_TIER_TIME_SEC;
+        for (int t = 1; t <= NUM_TIERS; ++t) {
+            table[t] = target;
+            target *= TIER_TIME_MULTIPLIER;
+        }
+        return table;
+    }();
+    if (tier <= NUM_TIERS) return times[static_cast<std::size_t>(std::max(tier, 1))];
+    float target = times[NUM_TIERS];
+    for (int t = NUM_TIERS; t < tier; ++t) target *= TIER_TIME_MULTIPLIER;
+    return target;
+}
+
+void AchievementManager::RaiseAchievementsUpdated(QuestObjectiveType type) { AchievementsUpdated.Invoke(type); }
+
 int AchievementManager::GetStartTier(QuestObjectiveType type)
 {
     const float k = GetRequirementMultiplier();
     const float seconds = SecondsPerUnit(type);
-    float target = BASE_TIER_TIME_SEC;
-    for (int tier = 1; tier <= NUM_TIERS; ++tier) {
-        if (k * target >= seconds) return tier;
-        target *= TIER_TIME_MULTIPLIER;
-    }
+    for (int tier = 1; tier <= NUM_TIERS; ++tier)
+        if (k * GetTargetTimeForTier(tier) >= seconds) return tier;
     return NUM_TIERS;
 }
 
@@ -141,12 +155,8 @@ float AchievementManager::GetAmountRequiredForTier(QuestObjectiveType type, int 
 {
     const float k = GetRequirementMultiplier();
     const int start = GetStartTier(type);
-    float target = BASE_TIER_TIME_SEC;
     float seconds = 0;
-    for (int t = 1; t <= tier; ++t) {
-        if (t >= start) seconds += k * target;
-        target *= TIER_TIME_MULTIPLIER;
-    }
+    for (int t = start; t <= tier; ++t) seconds += k * GetTargetTimeForTier(t);
     const float amount = std::ceil(seconds / SecondsPerUnit(type));
     return amount < 1.0f ? 1.0f : amount;
 }
@@ -158,7 +168,7 @@ void AchievementManager::MarkProgress(QuestObjectiveType type, float amount)
     if (IsCompletedAllTiers(type)) return;
     // A double keeps counting single units far beyond the 2^24 where a float total would stall.
     entry.totalProgress += static_cast<double>(amount);
-    AchievementsUpdated.Invoke(type);
+    RaiseAchievementsUpdated(type);
 }
 
 std::shared_ptr<DataStoreQuestSlot> AchievementManager::GetCurrentAchievement(QuestObjectiveType type)
@@ -199,6 +209,6 @@ bool AchievementManager::MaybeClaimReward(const DataStoreQuestSlot& questSlot, c
 
     QuestRewardPayout::Pay(CurrencyAndValue{CurrencyType::Coins, GetRewardForTier(tier)}, vfxPos);
     ++entry.claimedTiers;
-    AchievementsUpdated.Invoke(type);
+    RaiseAchievementsUpdated(type);
     return true;
 }

@@ -22,7 +22,7 @@ public:
     static constexpr float REWARD_MULTIPLIER = 1.5f;
     static constexpr float REQUIREMENT_REDUCTION_PER_LEVEL = 0.225f;
     static constexpr float BASE_REWARD_BONUS_PER_LEVEL = 0.625f;
-    static const BigDecimal& BASE_REWARD();
+    static const BigDecimal BASE_REWARD;
 
     // A type's progress grew or one of its tiers was claimed.
     static inline engine::Event<QuestObjectiveType> AchievementsUpdated;
@@ -53,4 +53,9 @@ public:
     static int GetStartTier(QuestObjectiveType type);
     static int GetCurrentTier(QuestObjectiveType type);
     static BigDecimal GetRewardForTier(int tier);
+
+private:
+    // The seconds of play the tier stands for before the requirement multiplier.
+    static float GetTargetTimeForTier(int tier);
+    static void RaiseAchievementsUpdated(QuestObjectiveType type);
 };

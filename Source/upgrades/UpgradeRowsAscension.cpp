@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "Source/ExpeditionManager.h"
+#include "Source/HandEvaluator.h"
 #include "Source/helpers/TimeFormatter.h"
 #include "Source/jokers/JokerShopManager.h"
 #include "Source/quests/AchievementManager.h"
@@ -31,6 +32,8 @@ UpgradeRows::TooltipArgsFn CardChoices()
         return LocalizationArgs{{"count", level + 1}, {"cost_multiplier", static_cast<std::int64_t>(costMultiplier)}};
     };
 }
+
+int SuitScore(Suit suit) { return static_cast<int>(HandEvaluator::GetSuitScore(suit)); }
 
 UpgradeRows::TooltipArgsFn FixedScore(int score)
 {
@@ -98,13 +101,13 @@ void UpgradeRows::AddAscensionRows(std::vector<Upgrade>& rows)
 
     // The suit scores of the new suits and the value scores of the new values.
     rows.push_back(Row(K::UnlockSuitBatons, ascension, "UPGRADE_UNLOCKSUITBATONS_NAME", Max(1),
-                       U::ExponentialCostFn(3, 2.0f), {Needs(K::GoodCardExpeditionBonus)}, FixedScore(33)));
+                       U::ExponentialCostFn(3, 2.0f), {Needs(K::GoodCardExpeditionBonus)}, FixedScore(SuitScore(Suit::Baton))));
     rows.push_back(Row(K::UnlockSuitCups, ascension, "UPGRADE_UNLOCKSUITCUPS_NAME", Max(1),
-                       U::ExponentialCostFn(3, 2.0f), {Needs(K::UnlockSuitBatons)}, FixedScore(66)));
+                       U::ExponentialCostFn(3, 2.0f), {Needs(K::UnlockSuitBatons)}, FixedScore(SuitScore(Suit::Cup))));
     rows.push_back(Row(K::UnlockSuitCoins, ascension, "UPGRADE_UNLOCKSUITCOINS_NAME", Max(1),
-                       U::ExponentialCostFn(3, 2.0f), {Needs(K::UnlockSuitCups)}, FixedScore(132)));
+                       U::ExponentialCostFn(3, 2.0f), {Needs(K::UnlockSuitCups)}, FixedScore(SuitScore(Suit::Coin))));
     rows.push_back(Row(K::UnlockSuitSwords, ascension, "UPGRADE_UNLOCKSUITSWORDS_NAME", Max(1),
-                       U::ExponentialCostFn(3, 2.0f), {Needs(K::UnlockSuitCoins)}, FixedScore(264)));
+                       U::ExponentialCostFn(3, 2.0f), {Needs(K::UnlockSuitCoins)}, FixedScore(SuitScore(Suit::Sword))));
     rows.push_back(Row(K::UnlockRarityMythic, ascension, "UPGRADE_UNLOCKRARITYMYTHIC_NAME", Max(1),
                        U::ExponentialCostFn(4, 2.0f), {Needs(K::GoodCardExpeditionBonus)}));
     rows.push_back(Row(K::UnlockRarityRelic, ascension, "UPGRADE_UNLOCKRARITYRELIC_NAME", Max(1),

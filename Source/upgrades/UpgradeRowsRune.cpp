@@ -70,7 +70,10 @@ void UpgradeRows::AddRuneRows(std::vector<Upgrade>& rows)
                        [](int level) { return LocalizationArgs{{"count", std::min(level + 1, 3)}}; }));
     rows.push_back(Row(K::RuneAllDamageBoost, rune, "UPGRADE_RUNE_ALLDAMAGE_NAME", Max(10), U::LinearCostFn(6, 8),
                        {Needs(K::UpgradeExpeditionUnlock)},
-                       [](int level) { return LocalizationArgs{{"percent", NumberPattern::Format(J::GetRuneDamageBonusPercentForHands(level), "#")}}; }));
+                       [](int level) {
+                           return LocalizationArgs{
+                               {"percent", NumberPattern::Format(J::GetRuneAllDamageBoostPercentForUpgradeLevel(level), "#")}};
+                       }));
 
     // One debuff per damage type, each with its power, duration and stack cap. The ranged debuff
     // alone is priced per level.
@@ -149,7 +152,10 @@ void UpgradeRows::AddRuneRows(std::vector<Upgrade>& rows)
     rows.push_back(Row(K::RuneMeleeWhirlwindResonance, rune, "UPGRADE_RUNE_MELEEWHIRLWIND_RESONANCE_NAME", Max(10),
                        U::LinearCostFn(5), {Needs(K::RuneMeleeWhirlwind, 3)}, [](int level) {
                            return LocalizationArgs{
-                               {"maxStacks", J::GetRuneMeleeWhirlwindEmpowermentStackCapForUpgradeLevel(level)}, {"crackStacks", 25}, {"multiplier", 100}, {"duration", 10}};
+                               {"maxStacks", J::GetRuneMeleeWhirlwindEmpowermentStackCapForUpgradeLevel(level)},
+                               {"crackStacks", J::RUNE_MELEE_WHIRLWIND_CRACK_STACK_THRESHOLD},
+                               {"multiplier", J::RUNE_MELEE_WHIRLWIND_EMPOWER_DAMAGE_MULTIPLIER},
+                               {"duration", J::RUNE_MELEE_WHIRLWIND_EMPOWERMENT_DURATION_SECONDS}};
                        }));
     rows.push_back(Row(K::RuneRangedDamageOverTime, rune, "UPGRADE_RUNE_RANGEDBURN_NAME", Max(10), U::LinearCostFn(5),
                        {Needs(K::RuneRangedMultishot, 3)}, [](int level) {

@@ -14,19 +14,19 @@ namespace {
 
 // The rows and, per key number, the index of the key's row (−1 for keys without one).
 struct Table {
-    std::vector<Upgrade> rows;
+    std::vector<Upgrade> _upgrades;
     std::array<int, UPGRADE_KEY_COUNT> rowOfKey{};
 };
 
 Table BuildTable()
 {
     Table table;
-    UpgradeRows::AddHandAndGlobalRows(table.rows);
-    UpgradeRows::AddAscensionRows(table.rows);
-    UpgradeRows::AddRuneRows(table.rows);
+    UpgradeRows::AddHandAndGlobalRows(table._upgrades);
+    UpgradeRows::AddAscensionRows(table._upgrades);
+    UpgradeRows::AddRuneRows(table._upgrades);
     table.rowOfKey.fill(-1);
-    for (size_t i = 0; i < table.rows.size(); ++i) {
-        const int key = static_cast<int>(table.rows[i].upgradeKey);
+    for (size_t i = 0; i < table._upgrades.size(); ++i) {
+        const int key = static_cast<int>(table._upgrades[i].upgradeKey);
         if (table.rowOfKey.at(key) != -1) throw std::logic_error("Upgrade key has two rows: " + std::to_string(key));
         table.rowOfKey[key] = static_cast<int>(i);
     }
@@ -48,7 +48,7 @@ BigDecimal LevelPower(float multiplier, int level)
 
 const std::vector<Upgrade>& Upgrades::GetUpgrades()
 {
-    return GetTable().rows;
+    return GetTable()._upgrades;
 }
 
 std::vector<const Upgrade*> Upgrades::GetUpgrades(UpgradeType upgradeType)
@@ -66,7 +66,7 @@ const Upgrade& Upgrades::Get(UpgradeKey upgradeKey)
     const int key = static_cast<int>(upgradeKey);
     const int row = key >= 0 && key < UPGRADE_KEY_COUNT ? table.rowOfKey[key] : -1;
     if (row < 0) throw std::out_of_range("No upgrade row for key " + std::to_string(key));
-    return table.rows[row];
+    return table._upgrades[row];
 }
 
 IUpgradeContainer* Upgrades::GetUpgradeContainer(UpgradeType upgradeType)

@@ -19,7 +19,7 @@ void BuffRowController::Bind(const std::map<BuffType, BuffLinkedList>& buffs)
         icon.tooltip = stacks.Last()->GetTooltipDescription(descriptionKey, icon.stacks);
         const auto& newest = stacks.First();
         icon.remainingSeconds =
-            std::max(0.0f, newest->GetDuration() - static_cast<float>(now - newest->GetStartTime()));
+            std::max(0.0f, newest->GetDuration() - static_cast<float>(now - newest->StartTime()));
         icons.push_back(std::move(icon));
     }
 }

@@ -31,7 +31,7 @@ TEST_F(RuneBuffs, AnUnlockedCrushingWoundStacksFiveTimesAndRaisesTheOtherTypes)
 
     const BuffLinkedList& stacks = *jester->GetBuffs(BuffType::CrushingWound);
     EXPECT_EQ(stacks.Count(), 5u) << "the sixth melee hit dropped the oldest stack";
-    EXPECT_DOUBLE_EQ(stacks.Last()->GetStartTime(), 0.1);
+    EXPECT_DOUBLE_EQ(stacks.Last()->StartTime(), 0.1);
 }
 
 TEST_F(RuneBuffs, ADurationUpgradeLengthensTheStacksAlreadyOnTheJester)
@@ -63,7 +63,7 @@ TEST_F(RuneBuffs, TwentyFiveWhirlwindTicksCrackIntoOneEmpowerment)
     for (int i = 0; i < 25; ++i) jester->OnWhirlwindDamageTick();
     const BuffLinkedList& empowerments = *jester->GetBuffs(BuffType::CycloneEmpowerment);
     ASSERT_EQ(empowerments.Count(), 1u) << "the cap is the resonance level";
-    EXPECT_DOUBLE_EQ(empowerments.First()->GetStartTime(), 6.0) << "the second crack restarts the 10 s";
+    EXPECT_DOUBLE_EQ(empowerments.First()->StartTime(), 6.0) << "the second crack restarts the 10 s";
     SetGameTime(15.0);
     Frames(1);
     EXPECT_EQ(Stacks(BuffType::CycloneEmpowerment), 1u);
@@ -201,13 +201,13 @@ TEST(BuffLinkedList, KeepsNewestFirstAndCutsRemovedNodesLoose)
 {
     BuffLinkedList list;
     for (int i = 0; i < 3; ++i) list.AddFirst(std::make_shared<CycloneEmpowermentBuff>(i));
-    EXPECT_DOUBLE_EQ(list.First()->GetStartTime(), 2.0);
-    EXPECT_DOUBLE_EQ(list.Last()->GetStartTime(), 0.0);
+    EXPECT_DOUBLE_EQ(list.First()->StartTime(), 2.0);
+    EXPECT_DOUBLE_EQ(list.Last()->StartTime(), 0.0);
     const BuffLinkedList::NodePtr oldest = list.LastNode();
     list.RemoveLast();
     EXPECT_EQ(BuffLinkedList::Newer(oldest), nullptr);
     EXPECT_EQ(list.Count(), 2u);
-    EXPECT_DOUBLE_EQ(list.Last()->GetStartTime(), 1.0);
+    EXPECT_DOUBLE_EQ(list.Last()->StartTime(), 1.0);
     list.RemoveLast();
     list.RemoveLast();
     EXPECT_TRUE(list.IsEmpty());

@@ -26,7 +26,7 @@ TEST(CharacterDialogs, EveryDialogHasItsLinesSpeakersAndEnglishTexts)
         {K::JokerIntro, 6, "JJJJJJ"},    {K::FirstGoal, 10, "JJJJFFFFFF"}, {K::MaybeAscend, 1, "F"},
         {K::CantAscend, 1, "F"},         {K::Phase3Start, 11, "FFFJJJJFFFF"}, {K::JesterGameOver, 5, "JJFFF"},
     };
-    ASSERT_EQ(CharacterDialogs::DIALOGS().size(), std::size(cases));
+    ASSERT_EQ(CharacterDialogs::DIALOGS.size(), std::size(cases));
     for (const Case& c : cases) {
         const CharacterDialogList& dialog = CharacterDialogs::Get(c.key);
         EXPECT_EQ(dialog.dialogKey, c.key);
@@ -48,7 +48,7 @@ TEST(CharacterDialogs, OnlyTheAscensionOfferAndTheLastJesterLineHaveActionsAndTw
 {
     int actions = 0;
     int secondaries = 0;
-    for (const auto& [key, dialog] : CharacterDialogs::DIALOGS())
+    for (const auto& [key, dialog] : CharacterDialogs::DIALOGS)
         for (const CharacterDialog& line : dialog.dialogs) {
             actions += line.onPrimaryResponse ? 1 : 0;
             secondaries += line.secondaryResponse ? 1 : 0;
