@@ -1,77 +1,70 @@
 #include "Source/data/Base64.h"
 
-#include <array>
+#include <algorithm>
+
+#include <openssl/evp.h>
 
 namespace {
 
-constexpr char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::int8_t NOT_BASE64 = -1;
-
-constexpr std::array<std::int8_t, 256> BuildDigits()
-{
-    std::array<std::int8_t, 256> digits{};
-    digits.fill(NOT_BASE64);
-    for (int i = 0; i < 64; ++i) digits[static_cast<unsigned char>(ALPHABET[i])] = static_cast<std::int8_t>(i);
-    return digits;
-}
-
-constexpr std::array<std::int8_t, 256> DIGITS = BuildDigits();
+// OpenSSL takes int lengths; working in slices keeps any size within them. Both are whole groups:
+// 3 bytes become 4 characters.
+constexpr std::size_t ENCODE_SLICE_BYTES = 3u * 1024u * 1024u;
+constexpr std::size_t DECODE_SLICE_CHARS = 4u * 1024u * 1024u;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool IsDigit(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
 
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) text += ALPHABET[(group >> shift) & 0x3f];
+    std::string text((bytes.size() + 2) / 3 * 4, '\0');
+    std::size_t written = 0;
+    for (std::size_t done = 0; done < bytes.size(); done += ENCODE_SLICE_BYTES) {
+        const std::size_t slice = std::min(ENCODE_SLICE_BYTES, bytes.size() - done);
+        // The block form writes no line breaks, then a terminating NUL: a slice never ends the
+        // buffer, so the room for it is the next slice's first character or the string's own.
+        written += static_cast<std::size_t>(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written),
+                                                            bytes.data() + done, static_cast<int>(slice)));
     }
-    const std::size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        std::uint32_t group = std::uint32_t{bytes[i]} << 16;
-        if (rest == 2) group |= std::uint32_t{bytes[i + 1]} << 8;
-        text += ALPHABET[(group >> 18) & 0x3f];
-        text += ALPHABET[(group >> 12) & 0x3f];
-        text += rest == 2 ? ALPHABET[(group >> 6) & 0x3f] : '=';
-        text += '=';
-    }
+    text.resize(written);
     return text;
 }
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text, std::size_t maxBytes)
 {
-    std::vector<std::uint8_t> bytes;
-    std::uint32_t group = 0;
-    int digits = 0;
-    int padding = 0;
+    // OpenSSL's block decoder takes no white space inside the text and says nothing of padding in
+    // the middle, so the text is checked and compacted first: whole groups of four, padding only
+    // at the very end.
+    std::string digits;
+    digits.reserve(text.size());
     for (const char c : text) {
         if (IsSpace(c)) continue;
-        if (c == '=') {
-            // Padding only completes the last group of four, after at least two digits.
-            if (digits + padding < 2 || ++padding > 2) return std::nullopt;
-            continue;
-        }
-        const std::int8_t digit = DIGITS[static_cast<unsigned char>(c)];
-        if (digit == NOT_BASE64 || padding > 0) return std::nullopt;
-        group = (group << 6) | static_cast<std::uint32_t>(digit);
-        if (++digits == 4) {
-            if (bytes.size() + 3 > maxBytes) return std::nullopt;
-            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
-            bytes.push_back(static_cast<std::uint8_t>(group >> 8));
-            bytes.push_back(static_cast<std::uint8_t>(group));
-            group = 0;
-            digits = 0;
-        }
+        if (!IsDigit(c) && c != '=') return std::nullopt;
+        digits += c;
     }
-    if (digits == 0 && padding == 0) return bytes;
-    if (digits + padding != 4) return std::nullopt;
-    if (bytes.size() + static_cast<std::size_t>(digits - 1) > maxBytes) return std::nullopt;
-    group <<= 6 * padding;
-    bytes.push_back(static_cast<std::uint8_t>(group >> 16));
-    if (digits == 3) bytes.push_back(static_cast<std::uint8_t>(group >> 8));
+    if (digits.empty()) return std::vector<std::uint8_t>();
+    if (digits.size() % 4 != 0) return std::nullopt;
+    const std::size_t padding = digits.ends_with("==") ? 2 : digits.ends_with('=') ? 1 : 0;
+    if (digits.find('=') < digits.size() - padding) return std::nullopt;
+    const std::size_t decodedSize = digits.size() / 4 * 3 - padding;
+    if (decodedSize > maxBytes) return std::nullopt;
+
+    std::vector<std::uint8_t> bytes(digits.size() / 4 * 3);
+    std::size_t written = 0;
+    for (std::size_t done = 0; done < digits.size(); done += DECODE_SLICE_CHARS) {
+        const std::size_t slice = std::min(DECODE_SLICE_CHARS, digits.size() - done);
+        const int decoded = EVP_DecodeBlock(bytes.data() + written,
+                                            reinterpret_cast<const unsigned char*>(digits.data() + done),
+                                            static_cast<int>(slice));
+        if (decoded < 0) return std::nullopt;
+        written += static_cast<std::size_t>(decoded);
+    }
+    // The block decoder counts padded positions as zero bytes.
+    bytes.resize(decodedSize);
     return bytes;
 }

@@ -24,6 +24,13 @@ TEST(Base64, StandardAlphabetWithPadding)
         EXPECT_EQ(Base64::Decode(c.text, 100), Bytes(c.bytes)) << c.text;
     }
     EXPECT_EQ(Base64::Decode("Zm9v\r\nYg==\n", 100), Bytes("foob"));
+
+    // Larger than the slices the library is handed at a time: a late-game save's cloud copy.
+    std::vector<std::uint8_t> big(7'000'001);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<std::uint8_t>(i * 2654435761u >> 13);
+    const std::string text = Base64::Encode(big);
+    EXPECT_EQ(text.size(), (big.size() + 2) / 3 * 4);
+    EXPECT_EQ(Base64::Decode(text, big.size()), big);
 }
 
 TEST(Base64, RejectsWhatIsNotBase64OrTooLong)
