@@ -48,7 +48,7 @@ public:
     // The row's area at scale 1, which taps and hover cover.
     static constexpr glm::vec2 ROW_SIZE{25.0f, 9.0f};
     // The card views' spacing and scale inside the row, so seven cards fill its width.
-    static constexpr float CARD_PARENT_SCALE = 0.55f;
+    static constexpr float CARD_PARENT_SCALE = 0.6f;
     // Where the caption sits in the row, below the cards, and its size.
     static constexpr glm::vec2 CAPTION_CENTER{0.0f, -3.55f};
     static constexpr glm::vec2 CAPTION_SIZE{20.0f, 1.6f};

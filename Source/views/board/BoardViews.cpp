@@ -108,7 +108,7 @@ void BoardViews::Start()
     vfx->jar = jar;
 
     engine::GameObject& root = *vfx->GetGameObject();
-    const EffectLook coins{"CoinParticles", {1.0f, 0.84f, 0.25f, 1.0f}, {1.0f, 0.72f, 0.12f, 1.0f}, {0.9f, 1.3f}, 14.0f, 70.0f, false};
+    const EffectLook coins{"CoinParticles", {1.0f, 0.84f, 0.25f, 1.0f}, {1.0f, 0.72f, 0.12f, 1.0f}, {1.8f, 2.4f}, 14.0f, 60.0f, false};
     vfx->coinParticles = MakeEffect(root, coins, jarMouth);
     const EffectLook attacks[] = {
         {"SlashParticles", {1.0f, 0.35f, 0.25f, 1.0f}, {1.0f, 0.75f, 0.4f, 1.0f}, {2.4f, 3.0f}, 6.0f, 55.0f, true},
