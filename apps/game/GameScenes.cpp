@@ -12,6 +12,7 @@
 #include "Source/game/HandsController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "Source/views/board/BoardViews.h"
+#include "Source/views/widgets/WidgetPanels.h"
 #include "apps/game/AutoTapper.h"
 #include "apps/game/BootSceneLoader.h"
 #include "apps/game/GameOptions.h"
@@ -43,7 +44,8 @@ void AddGameLoop(engine::Scene& scene) {
 std::map<std::string, std::vector<GameScenes::Setup>>& Setups() {
     static std::map<std::string, std::vector<GameScenes::Setup>> setups = {
         {GameScenes::BOOT_SCENE, {AddBootLoader}},
-        {GameScenes::GAME_SCENE, {AddAutoSave, AddGameLoop, CarnivalSceneSetup::Build, BoardViews::Build}},
+        {GameScenes::GAME_SCENE,
+         {AddAutoSave, AddGameLoop, CarnivalSceneSetup::Build, BoardViews::Build, WidgetPanels::Build}},
     };
     return setups;
 }
