@@ -14,9 +14,6 @@
 #include "Source/HandsManager.h"
 #include "Source/RateUs.h"
 #include "Source/data/AutoSaveManager.h"
-#include "Source/ui/goals/AscendGoalController.h"
-#include "Source/ui/goals/JesterHealthGoalController.h"
-#include "Source/ui/goals/MainGoalControllerCoinHolder.h"
 #include "tests/Source/data/SaveLifecycleFixture.h"
 
 namespace {
@@ -185,13 +182,6 @@ TEST_F(AscensionFlowTest, InstallingASaveMadeMidAscensionShowsTheScreen) {
     GlobalDataStore::SetDataStore(SavedStore());
     EXPECT_TRUE(ScreenShown());
     EXPECT_TRUE(AscensionManager::IsAscending());
-}
-
-TEST(GamePhases, GoalsOfTheThreePhases) {
-    EXPECT_EQ(MainGoalControllerCoinHolder::GOAL, BigDecimal(1000000000));
-    EXPECT_EQ(AscendGoalController::ASCEND_CHIP_GOAL, BigDecimal(240));
-    EXPECT_EQ(AscendGoalController::ONE_CHIP, (CurrencyAndValue{CurrencyType::PokerChips, 1}));
-    EXPECT_EQ(JesterHealthGoalController::GOAL, BigDecimal(1000000000));
 }
 
 }  // namespace

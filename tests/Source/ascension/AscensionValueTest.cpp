@@ -1,12 +1,12 @@
 #include "Source/ui/goals/AscensionManager.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
-#include "Source/helpers/NumberFormatter.h"
 
 namespace {
 
@@ -52,8 +52,14 @@ TEST_F(AscensionValueTest, CoinMultiplierAndItsPercentText) {
     EXPECT_LT(multiplier, BigDecimal(2.0001));
     GlobalDataStore::ds.totalCurrencyEarnings[CurrencyType::PokerChips] = 10;
     EXPECT_EQ(AscensionManager::GetCurrentAscensionCoinMultiplier(), multiplier);
-    EXPECT_EQ(AscensionManager::AscensionCoinMultiplierToPercentBonusString(multiplier),
-              NumberFormatter::FormatBigInteger((multiplier - BigDecimal(1)) * BigDecimal(100)) + "%");
+
+    // The bonus as the ascension offer and the HUD show it.
+    const std::pair<int, const char*> shown[] = {{0, "0%"}, {2, "20%"}, {5, "50%"}, {10, "100%"}, {240, "2.4k%"}};
+    for (const auto& [chips, text] : shown)
+        EXPECT_EQ(AscensionManager::AscensionCoinMultiplierToPercentBonusString(
+                      AscensionManager::GetAscensionCoinMultiplier(chips)),
+                  text)
+            << chips << " chips";
 }
 
 TEST_F(AscensionValueTest, StartMoneyDoublesPerLevel) {

@@ -72,6 +72,30 @@ TEST_F(GoalProgression, TheThreeGoalsPlayTheirDialogsInOrderAndSurviveARestart)
     EXPECT_TRUE(IsActive("Trophy"));
 }
 
+TEST_F(GoalProgression, TheLaterPhasesOpenAtTwoHundredFortyChipsAndABillionDamage)
+{
+    StartSession();
+    Frames(1);
+    EXPECT_EQ(AnswerAll(), 6);
+    CurrencyManager::Get().AddCurrency(BigDecimal(1000000000), CurrencyType::Coins);
+    ASSERT_TRUE(RunUntil([&] { return Playing(K::FirstGoal); }, 2));
+    EXPECT_EQ(AnswerAll(), 10);
+
+    CurrencyManager::Get().AddCurrency(239, CurrencyType::PokerChips);
+    Frames(30);
+    EXPECT_FALSE(Dialogs()->GetPlayingDialog()) << "one chip short of the second goal";
+    CurrencyManager::Get().AddCurrency(1, CurrencyType::PokerChips);
+    ASSERT_TRUE(RunUntil([&] { return Playing(K::Phase3Start); }, 2));
+    EXPECT_EQ(AnswerAll(), 11);
+
+    JokerCharacterManager* jester = Find<JokerCharacterManager>();
+    jester->TakeDamage(BigDecimal(999999999), DamageType::Magic, true);
+    Frames(30);
+    EXPECT_FALSE(Dialogs()->GetPlayingDialog()) << "one point of damage short of the last goal";
+    jester->TakeDamage(1, DamageType::Magic, true);
+    EXPECT_TRUE(RunUntil([&] { return Playing(K::JesterGameOver); }, 2));
+}
+
 TEST_F(GoalProgression, TheJesterMilestoneIsWrittenOncePerProcess)
 {
     GlobalDataStore::ds.seenDialogs = {K::JokerIntro, K::FirstGoal, K::Phase3Start};
