@@ -52,7 +52,7 @@ std::string SuitGlyph(const engine::Material& material)
 // Where the suit symbols stand in the middle of the face: one large, or up to four in a block.
 glm::vec2 SuitCentre(int index, int count)
 {
-    if (count == 1) return {0.25f, -0.35f};
+    if (count == 1) return {0.12f, -0.35f};
     const int row = index / 2;
     const int inRow = std::min(2, count - row * 2);
     const float x = inRow == 1 ? 0.25f : (index % 2 == 0 ? -0.55f : 1.05f);

@@ -14,6 +14,7 @@
 #include "Source/environment/StageLayout.h"
 #include "Source/game/HandsController.h"
 #include "Source/views/board/BoardRenderer.h"
+#include "Source/views/board/CardFaceTextures.h"
 
 namespace {
 
@@ -64,13 +65,14 @@ engine::Ref<ParticleSystemEventManager> MakeEffect(engine::GameObject& parent, c
     system->shape = engine::ParticleSystem::Shape::Sphere;
     system->shapeRadius = 0.6f;
     system->flyTarget = target;
-    system->flyDelay = 0.18f;
+    system->flyDelay = 0.3f;
     system->flySpeed = look.flySpeed;
     system->flySteering = 7.0f;
     system->arrivalDistance = 1.5f;
     system->Seed(static_cast<std::uint32_t>(std::string_view(look.name).size() * 7919u));
     auto* renderer = object->AddComponent<engine::ParticleSystemRenderer>();
     renderer->blend = look.toJester ? engine::render::BlendMode::Additive : engine::render::BlendMode::Alpha;
+    renderer->texture = look.toJester ? CardFaceTextures::Shared().Spark() : CardFaceTextures::Shared().Coin();
     auto* manager = object->AddComponent<ParticleSystemEventManager>();
     manager->particleSystem = system;
     return engine::Ref<ParticleSystemEventManager>(manager);
@@ -102,13 +104,16 @@ void BoardViews::Start()
     engine::GameObject* jester = Find(scene, CarnivalStage::JESTER_OBJECT_NAME);
     // The jar's mouth and the jester's chest are where the particles land.
     engine::GameObject* jarMouth = jar ? jar->CreateChild("Mouth") : nullptr;
-    if (jarMouth) jarMouth->GetTransform().localPosition = {0.0f, StageLayout::COIN_JAR_HEIGHT * 0.8f, -2.0f};
+    // The jar's meshes are built in place, so its mouth is placed in the world.
+    if (jarMouth)
+        jarMouth->GetTransform().SetPosition(StageLayout::COIN_JAR_POSITION +
+                                             glm::vec3(0.0f, StageLayout::COIN_JAR_HEIGHT * 0.75f, -2.0f));
     engine::GameObject* jesterChest = jester ? jester->CreateChild("Chest") : nullptr;
     if (jesterChest) jesterChest->GetTransform().localPosition = {0.0f, 14.0f, -4.0f};
     vfx->jar = jar;
 
     engine::GameObject& root = *vfx->GetGameObject();
-    const EffectLook coins{"CoinParticles", {1.0f, 0.84f, 0.25f, 1.0f}, {1.0f, 0.72f, 0.12f, 1.0f}, {1.8f, 2.4f}, 14.0f, 60.0f, false};
+    const EffectLook coins{"CoinParticles", {1.0f, 0.84f, 0.25f, 1.0f}, {1.0f, 0.72f, 0.12f, 1.0f}, {2.0f, 2.6f}, 26.0f, 45.0f, false};
     vfx->coinParticles = MakeEffect(root, coins, jarMouth);
     const EffectLook attacks[] = {
         {"SlashParticles", {1.0f, 0.35f, 0.25f, 1.0f}, {1.0f, 0.75f, 0.4f, 1.0f}, {2.4f, 3.0f}, 6.0f, 55.0f, true},

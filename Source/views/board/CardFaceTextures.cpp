@@ -45,6 +45,8 @@ void CardFaceTextures::EnsureCurrent()
     backgrounds.clear();
     back = 0;
     glow = 0;
+    coin = 0;
+    spark = 0;
 }
 
 TextureId CardFaceTextures::Background(const engine::Material& material)
@@ -100,4 +102,31 @@ TextureId CardFaceTextures::Glow()
         Inset(painter, 2.0f + ring * 3.5f, CORNER + 8.0f - ring, glm::vec4(1.0f, 0.86f, 0.38f, 0.16f));
     glow = Upload(painter);
     return glow;
+}
+
+TextureId CardFaceTextures::Coin()
+{
+    EnsureCurrent();
+    if (coin) return coin;
+    ShapePainter painter(64, 64);
+    const glm::vec2 c(32.0f, 32.0f);
+    painter.Fill([=](glm::vec2 p) { return ShapePainter::Circle(p, c, 30.0f); }, {0.78f, 0.50f, 0.08f, 1.0f});
+    painter.Fill([=](glm::vec2 p) { return ShapePainter::Circle(p, c, 26.0f); }, {1.0f, 0.82f, 0.25f, 1.0f});
+    painter.Fill([=](glm::vec2 p) { return ShapePainter::Circle(p, c, 18.0f); }, {0.92f, 0.66f, 0.14f, 1.0f});
+    painter.Fill([=](glm::vec2 p) { return ShapePainter::Circle(p, c - glm::vec2(8.0f, 8.0f), 6.0f); },
+                 {1.0f, 0.97f, 0.80f, 0.85f});
+    coin = Upload(painter);
+    return coin;
+}
+
+TextureId CardFaceTextures::Spark()
+{
+    EnsureCurrent();
+    if (spark) return spark;
+    ShapePainter painter(64, 64);
+    for (int ring = 0; ring < 10; ++ring)
+        painter.Fill([=](glm::vec2 p) { return ShapePainter::Circle(p, {32.0f, 32.0f}, 31.0f - ring * 3.0f); },
+                     {1.0f, 1.0f, 1.0f, 0.18f});
+    spark = Upload(painter);
+    return spark;
 }

@@ -11,8 +11,9 @@ class RenderDevice;
 }
 }  // namespace engine
 
-// The card pictures painted at start-up from simple shapes: a cream face with a rim in the colour
-// of each rarity, the card back, and the soft glow of a scored card. Made again for a new render
+// The board's pictures painted at start-up from simple shapes: a cream card face with a rim in the
+// colour of each rarity, the card back, the soft glow of a scored card, and the coin and spark the
+// particles show. Made again for a new render
 // device.
 class CardFaceTextures {
 public:
@@ -25,6 +26,9 @@ public:
     engine::render::TextureId Background(const engine::Material& material);
     engine::render::TextureId Back();
     engine::render::TextureId Glow();
+    // A gold coin, and a soft round spark for the attacks, for the particles.
+    engine::render::TextureId Coin();
+    engine::render::TextureId Spark();
 
 private:
     void EnsureCurrent();
@@ -33,4 +37,6 @@ private:
     std::map<const engine::Material*, engine::render::TextureId> backgrounds;
     engine::render::TextureId back = 0;
     engine::render::TextureId glow = 0;
+    engine::render::TextureId coin = 0;
+    engine::render::TextureId spark = 0;
 };
