@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <thread>
 
+namespace {
+
+FramePacer::Clock::duration PeriodOf(int framesPerSecond) {
+    return std::chrono::duration_cast<FramePacer::Clock::duration>(
+        std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1)));
+}
+
+}  // namespace
+
 FramePacer::FramePacer(int framesPerSecond)
-    : period(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / std::max(framesPerSecond, 1)))),
-      deadline(Clock::now() + period),
-      last(Clock::now()) {}
+    : period(PeriodOf(framesPerSecond)), deadline(Clock::now() + period), last(Clock::now()) {}
+
+void FramePacer::SetFramesPerSecond(int framesPerSecond) { period = PeriodOf(framesPerSecond); }
 
 float FramePacer::Wait() {
     Clock::time_point now = Clock::now();

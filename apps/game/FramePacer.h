@@ -11,6 +11,9 @@ public:
 
     explicit FramePacer(int framesPerSecond);
 
+    // Changes the target from the next frame on.
+    void SetFramesPerSecond(int framesPerSecond);
+
     // Sleeps until the next frame is due; returns the seconds since the last call.
     float Wait();
 

@@ -1,8 +1,11 @@
 #include "apps/game/GameWindow.h"
 
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "Engine/core/Camera.h"
+#include "Engine/core/Screen.h"
 #include "Engine/render/RenderDevice.h"
 #include "Engine/render/gl/GlRenderDevice.h"
 
@@ -23,11 +26,29 @@ std::unique_ptr<GameWindow> GameWindow::Open(int width, int height, std::string&
 GameWindow::GameWindow(std::unique_ptr<engine::render::gl::GlWindow> window) : window(std::move(window)) {
     const glm::ivec2 size = this->window->WindowSize(), drawable = this->window->DrawableSize();
     input.SetScale(size.x, size.y, drawable.x, drawable.y);
+    std::vector<engine::Screen::Resolution> resolutions;
+    for (const auto& mode : this->window->DisplayModes())
+        resolutions.push_back({mode.width, mode.height, static_cast<unsigned>(std::max(mode.refreshRate, 0)), 1});
+    engine::Screen::SetResolutions(std::move(resolutions));
 }
 
 GameWindow::~GameWindow() { RenderDevice::SetCurrent(nullptr); }
 
+void GameWindow::ApplyScreenSettings() {
+    const bool fullScreen = engine::Screen::IsFullScreen();
+    if (appliedFullScreen != fullScreen) {
+        window->SetFullScreen(fullScreen);
+        appliedFullScreen = fullScreen;
+    }
+    const bool neverSleep = engine::Screen::GetSleepTimeout() == engine::Screen::SleepTimeout::NeverSleep;
+    if (appliedNeverSleep != neverSleep) {
+        window->SetScreenSaverAllowed(!neverSleep);
+        appliedNeverSleep = neverSleep;
+    }
+}
+
 bool GameWindow::PumpEvents() {
+    ApplyScreenSettings();
     return window->PollEvents([this](const SDL_Event& event) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             const glm::ivec2 size = window->WindowSize(), drawable = window->DrawableSize();

@@ -32,8 +32,12 @@ public:
 
 private:
     explicit GameWindow(std::unique_ptr<engine::render::gl::GlWindow> window);
+    // Carries the game's screen settings (full screen, sleep) to the window when they change.
+    void ApplyScreenSettings();
 
     std::unique_ptr<engine::render::gl::GlWindow> window;
     engine::input::SdlInput input;
     engine::render::FrameDrawer drawer;
+    std::optional<bool> appliedFullScreen;
+    std::optional<bool> appliedNeverSleep;
 };

@@ -1,5 +1,6 @@
 #include "Engine/render/gl/GlWindow.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <SDL_image.h>
@@ -77,6 +78,26 @@ bool GlWindow::PollEvents(const std::function<void(const SDL_Event&)>& handler) 
         handler(event);
     }
     return open;
+}
+
+void GlWindow::SetFullScreen(bool fullScreen) {
+    SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GlWindow::SetScreenSaverAllowed(bool allowed) {
+    if (allowed) SDL_EnableScreenSaver();
+    else SDL_DisableScreenSaver();
+}
+
+std::vector<GlWindow::DisplayMode> GlWindow::DisplayModes() const {
+    std::vector<DisplayMode> modes;
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0) modes.push_back({mode.w, mode.h, mode.refresh_rate});
+    }
+    return modes;
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window); }

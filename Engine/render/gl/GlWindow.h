@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
@@ -22,6 +23,17 @@ public:
     // Hands every pending event to the handler; returns false once the window was asked to close.
     bool PollEvents(const std::function<void(const SDL_Event&)>& handler);
     void Present();
+
+    // A full-screen window at the desktop's size, or back to a window.
+    void SetFullScreen(bool fullScreen);
+    // Whether the screen saver may blank the display while the game runs.
+    void SetScreenSaverAllowed(bool allowed);
+
+    struct DisplayMode {
+        int width = 0, height = 0, refreshRate = 0;  // refreshRate in Hz, 0 when unknown
+    };
+    // The modes of the display the window is on.
+    std::vector<DisplayMode> DisplayModes() const;
 
     glm::ivec2 WindowSize() const;
     glm::ivec2 DrawableSize() const;
