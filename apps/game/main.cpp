@@ -10,7 +10,6 @@
 #include <spdlog/spdlog.h>
 
 #include "Engine/core/Application.h"
-#include "Engine/core/ApplicationSettings.h"
 #include "Engine/core/Camera.h"
 #include "Engine/core/Input.h"
 #include "Engine/core/Log.h"
@@ -20,7 +19,11 @@
 #include "Engine/io/PersistentData.h"
 #include "Engine/render/FrameDrawer.h"
 #include "Engine/render/RenderDevice.h"
+#include "Engine/text/FontBackend.h"
+#include "Engine/text/ttf/TtfFontBackend.h"
+#include "Engine/ui/EventSystem.h"
 #include "Source/environment/CarnivalStage.h"
+#include "Source/views/hud/CoinCounterHud.h"
 #include "apps/game/CrossPromoSetup.h"
 #include "apps/game/FramePacer.h"
 #include "apps/game/GameOptions.h"
@@ -31,6 +34,7 @@
 namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+constexpr int TARGET_FRAME_RATE = 60;
 
 std::atomic<bool> stopSignalled{false};
 
@@ -92,6 +96,8 @@ int main(int argc, char** argv) {
     const bool headless = !window;
     // Links reach the browser only when a person is there to see them.
     if (window) SystemBrowser::Install();
+    // Headless runs keep the fixed font metrics, so they lay text out the same everywhere.
+    if (window) engine::text::FontBackend::SetCurrent(engine::text::TtfFontBackend::Create());
     if (headless && !options.screenshots.empty()) spdlog::warn("Screenshots need a window; none will be saved");
     spdlog::info("Starting {}; data folder {}, random seed {}",
                  headless ? "headless" : (window->HasVsync() ? "in a window with vsync" : "in a window"),
@@ -111,6 +117,8 @@ int main(int argc, char** argv) {
             if (window && !window->PumpEvents()) app.Quit();
             replay.ApplyFrame(frame, window ? window->Height() : options.windowHeight);
         });
+        // The pointer's events go out right after the input is read, before any component updates.
+        engine::EventSystem::Current().Install(app);
         // Drawing last: a headless frame builds and sorts the same list for the null device.
         const auto drawHook = app.OnDrawStep.Subscribe([&] {
             if (!window) {
@@ -132,12 +140,13 @@ int main(int argc, char** argv) {
         GameScenes::Configure(options);
         CrossPromoSetup::Register(options);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalStage::Build);
+        GameScenes::AddSetup(GameScenes::GAME_SCENE, CoinCounterHud::Build);
         GameScenes::RegisterAll(app.GetSceneManager());
         app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
 
         // Headless frames are 1/60 s each and follow one another at once; a windowed frame lasts
         // as long as it really took, paced by vsync or the limiter.
-        FramePacer pacer(engine::ApplicationSettings::EffectiveFrameRate());
+        FramePacer pacer(TARGET_FRAME_RATE);
         float delta = FRAME_SECONDS;
         for (frame = 1; !options.frames || frame <= *options.frames; ++frame) {
             if (stopSignalled || app.IsQuitRequested()) break;
@@ -147,11 +156,11 @@ int main(int argc, char** argv) {
             }
             app.RunFrame(delta);
             window->Present();
-            pacer.SetFramesPerSecond(engine::ApplicationSettings::EffectiveFrameRate());
             delta = pacer.Wait();
         }
         spdlog::info("Quitting after {} frames", app.GetClock().FrameCount());
         app.Shutdown();
+        engine::EventSystem::Current().Uninstall();
         app.OnInputStep.Unsubscribe(inputHook);
         app.OnDrawStep.Unsubscribe(drawHook);
     }
