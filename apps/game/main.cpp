@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Engine/core/Application.h"
+#include "Engine/core/ApplicationSettings.h"
 #include "Engine/core/Camera.h"
 #include "Engine/core/Input.h"
 #include "Engine/core/Log.h"
@@ -34,7 +35,6 @@
 namespace {
 
 constexpr float FRAME_SECONDS = 1.0f / 60.0f;
-constexpr int TARGET_FRAME_RATE = 60;
 
 std::atomic<bool> stopSignalled{false};
 
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
 
         // Headless frames are 1/60 s each and follow one another at once; a windowed frame lasts
         // as long as it really took, paced by vsync or the limiter.
-        FramePacer pacer(TARGET_FRAME_RATE);
+        FramePacer pacer(engine::ApplicationSettings::EffectiveFrameRate());
         float delta = FRAME_SECONDS;
         for (frame = 1; !options.frames || frame <= *options.frames; ++frame) {
             if (stopSignalled || app.IsQuitRequested()) break;
@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
             }
             app.RunFrame(delta);
             window->Present();
+            pacer.SetFramesPerSecond(engine::ApplicationSettings::EffectiveFrameRate());
             delta = pacer.Wait();
         }
         spdlog::info("Quitting after {} frames", app.GetClock().FrameCount());
