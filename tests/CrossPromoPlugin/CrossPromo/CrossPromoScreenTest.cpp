@@ -11,6 +11,7 @@
 #include "CrossPromoPlugin/CrossPromo/CrossPromoLayout.h"
 #include "CrossPromoPlugin/CrossPromo/CrossPromoManager.h"
 #include "Engine/core/Application.h"
+#include "Engine/core/Camera.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Input.h"
 #include "Engine/core/LogCapture.h"
@@ -19,9 +20,11 @@
 #include "Engine/io/TemporaryFolder.h"
 #include "Engine/platform/UrlOpener.h"
 #include "Engine/ui/Button.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/LayoutUtility.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "tests/CrossPromoPlugin/CrossPromo/PromoTestSupport.h"
 #include "tests/support/LocalHttpServer.h"
@@ -127,6 +130,31 @@ TEST_F(CrossPromoScreenTest, ThePromoButtonAppearsWithItsStripAndOpensThePanelOf
     built.screen->CloseScreen();
     EXPECT_FALSE(built.screen->IsShowed);
     EXPECT_FALSE(built.screen->ScreenContainer->IsActiveSelf());
+}
+
+// The whole flow through the pointer: the laid-out promo button, then a card's button, each hit
+// where the canvas draws it on a 1920x1080 window.
+TEST_F(CrossPromoScreenTest, ThePlayerClicksThroughThePromoButtonToAStorePage) {
+    engine::Camera::Main().SetPixelSize(1920, 1080);
+    engine::EventSystem::Current().Reset();
+    Start(Item("g1", "https://play.example/g1") + "," + Item("g2", "https://play.example/g2"));
+    float time = 0.0f;
+    auto click = [&](engine::RectTransform* target) {
+        engine::LayoutUtility::Apply(*built.canvas);
+        const auto corners = target->GetWorldCorners();
+        const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+        for (bool pressed : {false, true, false}) engine::EventSystem::Current().Process({centre, pressed, {}}, time += 0.05f);
+    };
+    click(built.activator->promoButton->GetComponent<engine::RectTransform>());
+    ASSERT_TRUE(built.screen->IsShowed);
+    Frames(1);
+    click(Cards()[1]->openButton->GetComponent<engine::RectTransform>());
+    EXPECT_EQ(engine::UrlOpener::Opened(), std::vector<std::string>{"https://play.example/g2"});
+    ASSERT_TRUE(StatsAnswered(1));
+    EXPECT_EQ(server.Requests().back().body, R"({"From":"com.idlepoker.game","To":"g2"})");
+    click(built.screen->closeButton->GetComponent<engine::RectTransform>());
+    EXPECT_FALSE(built.screen->IsShowed);
+    engine::EventSystem::Current().Reset();
 }
 
 TEST_F(CrossPromoScreenTest, OnTheSecondRunTheCardsPicturesComeFromTheDiskCache) {
