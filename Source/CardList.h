@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -14,9 +15,10 @@ class CardList {
 public:
     // A new empty list, an object of its own.
     CardList() : items(std::make_shared<const std::vector<T>>()) {}
-    CardList(std::initializer_list<T> values) : items(std::make_shared<const std::vector<T>>(values)) {}
+    CardList(std::initializer_list<T> values)
+        : items(std::make_shared<const std::vector<T>>(values)), bits(BitsOf(*items)) {}
     explicit CardList(std::vector<T> values)
-        : items(std::make_shared<const std::vector<T>>(std::move(values))) {}
+        : items(std::make_shared<const std::vector<T>>(std::move(values))), bits(BitsOf(*items)) {}
 
     // Copies share the list. There is deliberately no move, which would leave a null list behind.
     CardList(const CardList&) = default;
@@ -28,6 +30,11 @@ public:
     std::size_t size() const { return items->size(); }
     bool empty() const { return items->empty(); }
     const T& operator[](std::size_t index) const { return (*items)[index]; }
+
+    // Bit n is set when the list holds the item numbered n (numbers 0 to 31; others leave no
+    // bit). Kept beside the shared list, so hand evaluation reads a card's items without
+    // following the list.
+    std::uint32_t Bits() const { return bits; }
 
     // Whether both are the very same list object (not merely equal contents).
     bool IsSameList(const CardList& other) const { return items == other.items; }
@@ -41,5 +48,16 @@ public:
     }
 
 private:
+    static std::uint32_t BitsOf(const std::vector<T>& list)
+    {
+        std::uint32_t set = 0;
+        for (const T& item : list) {
+            const auto number = static_cast<std::uint32_t>(item);
+            set |= number < 32 ? std::uint32_t{1} << number : 0u;
+        }
+        return set;
+    }
+
     std::shared_ptr<const std::vector<T>> items;
+    std::uint32_t bits = 0;
 };

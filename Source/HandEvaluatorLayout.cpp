@@ -99,36 +99,48 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
 {
     if (cards.size() > static_cast<std::size_t>(MAX_CARDS))
         throw std::length_error("HandEvaluator: at most 64 cards can be evaluated at once");
+    // The sets by value are read only for values present, and each is cleared when its value
+    // first turns up; clearing all of them costs more than filing a hand.
+    bySuit.fill(0);
 
-    std::array<std::uint8_t, VALUE_COUNT> valueCounts{};
-    // The list identities rule out most earlier entries without touching their cards again.
+    // Counters kept as bit planes over values and suits together: a value or suit reaches k cards
+    // when it had k - 1 and this card has it too. Seven named planes stay in registers, so pairs
+    // cost no more than singles.
+    static_assert(HandClassification::MAX_INVOLVED == 7, "one plane per card count up to seven");
+    std::uint32_t at1 = 0, at2 = 0, at3 = 0, at4 = 0, at5 = 0, at6 = 0, at7 = 0;
+    // The list identities rule out most earlier entries without touching their cards again, and a
+    // filter of their addresses rules out most identities without a scan.
     const void* valueLists[MAX_CARDS];
+    Mask listFilter = 0;
     for (int i = 0; i < count; ++i) {
         sameAs[i] = static_cast<std::uint8_t>(i);
         valueLists[i] = nullptr;
         const Card* card = cards[i].get();
         if (card == nullptr)
             continue;
-        valueLists[i] = card->Value.Identity();
-        for (int j = 0; j < i; ++j) {
-            if (valueLists[j] == valueLists[i] && cards[j]->IsSameCard(*card)) {
-                sameAs[i] = sameAs[j];
-                break;
+        const void* list = card->Value.Identity();
+        valueLists[i] = list;
+        // Lists of one deck lie at a regular stride; a multiplicative hash spreads them out.
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(list));
+        const Mask filterBit = Bit(static_cast<int>((address * 0x9E3779B97F4A7C15ull) >> 58));
+        if ((listFilter & filterBit) != 0) {
+            for (int j = 0; j < i; ++j) {
+                if (valueLists[j] == list && cards[j]->IsSameCard(*card)) {
+                    sameAs[i] = sameAs[j];
+                    break;
+                }
             }
         }
+        listFilter |= filterBit;
 
-        std::uint32_t values = 0;
-        for (Value value : card->Value) {
-            const auto number = static_cast<std::uint32_t>(value);
-            if (number <= static_cast<std::uint32_t>(VALUE_MAX))
-                values |= 1u << number;
-        }
+        const std::uint32_t values = card->Value.Bits() & ((1u << VALUE_COUNT) - 1);
         if ((values & (values - 1)) != 0)
             wildcards |= Bit(i);
         if (sameAs[i] != i) {
             // A repeat fills a straight's place like any entry, but sets hold the card once.
             if (!hasRepeats) {
-                listByValue = byValue;
+                for (std::uint32_t rest = valuesPresent; rest != 0; rest &= rest - 1)
+                    listByValue[std::countr_zero(rest)] = byValue[std::countr_zero(rest)];
                 hasRepeats = true;
             }
             for (std::uint32_t rest = values; rest != 0; rest &= rest - 1)
@@ -136,40 +148,47 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
             continue;
         }
 
-        valuesPresent |= values;
         for (std::uint32_t rest = values; rest != 0; rest &= rest - 1) {
+            // A value turning up for the first time starts its set here.
             const int value = std::countr_zero(rest);
-            byValue[value] |= Bit(i);
+            const bool known = ((valuesPresent >> value) & 1u) != 0;
+            byValue[value] = (known ? byValue[value] : 0) | Bit(i);
             if (hasRepeats)
-                listByValue[value] |= Bit(i);
-            if (const int filed = ++valueCounts[value]; filed <= HandClassification::MAX_INVOLVED)
-                valuesWithAtLeast[filed] |= 1u << value;
+                listByValue[value] = (known ? listByValue[value] : 0) | Bit(i);
         }
-        for (Suit suit : card->Suit) {
-            const auto number = static_cast<std::uint32_t>(suit);
-            if (number <= static_cast<std::uint32_t>(SUIT_MAX) && (bySuit[number] & Bit(i)) == 0) {
-                bySuit[number] |= Bit(i);
-                maxSuitCount = std::max<int>(maxSuitCount, ++suitCounts[number]);
-            }
-        }
+        valuesPresent |= values;
+
+        const std::uint32_t suits = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
+        for (std::uint32_t rest = suits; rest != 0; rest &= rest - 1)
+            bySuit[std::countr_zero(rest)] |= Bit(i);
+
+        const std::uint32_t filed = values | suits << SUIT_SHIFT;
+        at7 |= at6 & filed;
+        at6 |= at5 & filed;
+        at5 |= at4 & filed;
+        at4 |= at3 & filed;
+        at3 |= at2 & filed;
+        at2 |= at1 & filed;
+        at1 |= filed;
     }
+    withAtLeast = {0, at1, at2, at3, at4, at5, at6, at7};
 }
 
 bool HandEvaluatorLayout::FindBestMultiCard(int multiSize, HandClassification& found) const
 {
-    const std::uint32_t candidates = valuesWithAtLeast[multiSize];
+    const std::uint32_t candidates = ValuesWithAtLeast(multiSize);
     return candidates != 0 && Found(found, FirstOf(byValue[Highest(candidates)], multiSize));
 }
 
 bool HandEvaluatorLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
 {
     const int size = pair1Size + pair2Size;
-    for (std::uint32_t firsts = valuesWithAtLeast[pair1Size] & PAIR_VALUES; firsts != 0;) {
+    for (std::uint32_t firsts = ValuesWithAtLeast(pair1Size) & PAIR_VALUES; firsts != 0;) {
         const int first = Highest(firsts);
         firsts ^= 1u << first;
         const Mask firstCards = byValue[first];
         const int firstCount = Count(firstCards);
-        for (std::uint32_t seconds = valuesWithAtLeast[pair2Size] & PAIR_VALUES & ~(1u << first); seconds != 0;) {
+        for (std::uint32_t seconds = ValuesWithAtLeast(pair2Size) & PAIR_VALUES & ~(1u << first); seconds != 0;) {
             const int second = Highest(seconds);
             seconds ^= 1u << second;
             const Mask added = byValue[second] & ~firstCards;
@@ -184,11 +203,11 @@ bool HandEvaluatorLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandCl
 
 bool HandEvaluatorLayout::FindBestTwoGroups(int group1Size, int group2Size, HandClassification& found) const
 {
-    for (std::uint32_t firsts = valuesWithAtLeast[group1Size] & PAIR_VALUES; firsts != 0;) {
+    for (std::uint32_t firsts = ValuesWithAtLeast(group1Size) & PAIR_VALUES; firsts != 0;) {
         const int first = Highest(firsts);
         firsts ^= 1u << first;
         const Mask firstCards = FirstOf(byValue[first], group1Size);
-        for (std::uint32_t seconds = valuesWithAtLeast[group2Size] & PAIR_VALUES & ~(1u << first); seconds != 0;) {
+        for (std::uint32_t seconds = ValuesWithAtLeast(group2Size) & PAIR_VALUES & ~(1u << first); seconds != 0;) {
             const int second = Highest(seconds);
             seconds ^= 1u << second;
             const Mask secondCards = FirstOf(byValue[second], group2Size);
@@ -205,7 +224,7 @@ bool HandEvaluatorLayout::FindBestThreePairs(HandClassification& found) const
 {
     std::array<Mask, ACE + 1> pairs{};
     int pairCount = 0;
-    for (std::uint32_t values = valuesWithAtLeast[2] & PAIR_VALUES; values != 0;) {
+    for (std::uint32_t values = ValuesWithAtLeast(2) & PAIR_VALUES; values != 0;) {
         const int value = Highest(values);
         values ^= 1u << value;
         pairs[pairCount++] = FirstOf(byValue[value], 2);
@@ -243,16 +262,13 @@ bool HandEvaluatorLayout::FindBestStraight(int length, HandClassification& found
 
 bool HandEvaluatorLayout::FindBestStraightFlush(int length, int minSuitCards, HandClassification& found) const
 {
-    const int least = std::max(LOWEST_FLUSH_SUIT_CARDS, minSuitCards);
-    if (maxSuitCount < least)
-        return false;
-    for (int suit = SUIT_MAX; suit >= 0; --suit) {
-        if (suitCounts[suit] < least)
-            continue;
+    for (std::uint32_t suits = SuitsWithAtLeast(std::max(LOWEST_FLUSH_SUIT_CARDS, minSuitCards)); suits != 0;) {
+        const int suit = Highest(suits);
+        suits ^= 1u << suit;
         std::uint32_t present = 0;
-        for (int value = 0; value < VALUE_COUNT; ++value)
-            if ((byValue[value] & bySuit[suit]) != 0)
-                present |= 1u << value;
+        for (std::uint32_t values = valuesPresent; values != 0; values &= values - 1)
+            if ((byValue[std::countr_zero(values)] & bySuit[suit]) != 0)
+                present |= values & (~values + 1);
         if (FindStraightIn(byValue, bySuit[suit], present, length, found))
             return true;
     }
@@ -261,13 +277,17 @@ bool HandEvaluatorLayout::FindBestStraightFlush(int length, int minSuitCards, Ha
 
 bool HandEvaluatorLayout::FindRoyalFlush(Value maxValue, HandClassification& found) const
 {
-    if (maxSuitCount < LOWEST_FLUSH_SUIT_CARDS)
+    const std::uint32_t suits = SuitsWithAtLeast(LOWEST_FLUSH_SUIT_CARDS);
+    if (suits == 0)
         return false;
     const int top = static_cast<int>(maxValue);
     const int window[] = {top - 4, top - 3, top - 2, top - 1, top};
-    for (int suit = SUIT_MAX; suit >= 0; --suit) {
-        if (suitCounts[suit] < LOWEST_FLUSH_SUIT_CARDS)
-            continue;
+    const std::uint32_t windowValues = (1u << (top + 1)) - (1u << (top - 4));
+    if ((valuesPresent & windowValues) != windowValues)
+        return false;
+    for (std::uint32_t rest = suits; rest != 0;) {
+        const int suit = Highest(rest);
+        rest ^= 1u << suit;
         Mask matched = 0;
         if (TryWindow(byValue, bySuit[suit], window, 5, matched))
             return Found(found, matched);
@@ -277,29 +297,21 @@ bool HandEvaluatorLayout::FindRoyalFlush(Value maxValue, HandClassification& fou
 
 bool HandEvaluatorLayout::FindFlushOfSize(int size, HandClassification& found) const
 {
-    if (maxSuitCount < size)
-        return false;
-    for (int suit = SUIT_MAX; suit >= 0; --suit)
-        if (suitCounts[suit] >= size)
-            return Found(found, FirstOf(bySuit[suit], size));
-    return false;
+    const std::uint32_t suits = SuitsWithAtLeast(size);
+    return suits != 0 && Found(found, FirstOf(bySuit[Highest(suits)], size));
 }
 
 bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassification& found) const
 {
-    const int least = allowThree ? 3 : allowFour ? 4 : 5;
-    if (maxSuitCount < least)
+    // The highest suit that qualifies in any of the three ways; a higher suit with three or four
+    // cards wins over a lower one with five.
+    const std::uint32_t suits = SuitsWithAtLeast(allowThree ? 3 : allowFour ? 4 : 5);
+    if (suits == 0)
         return false;
-    for (int suit = SUIT_MAX; suit >= 0; --suit) {
-        const int suitCards = suitCounts[suit];
-        if (suitCards >= 5)
-            return Found(found, FirstOf(bySuit[suit], 5));
-        if (allowFour && suitCards >= 4)
-            return Found(found, FirstOf(bySuit[suit], 4));
-        if (allowThree && suitCards >= 3)
-            return Found(found, FirstOf(bySuit[suit], 3));
-    }
-    return false;
+    const int suit = Highest(suits);
+    const bool five = ((SuitsWithAtLeast(5) >> suit) & 1u) != 0;
+    const bool four = allowFour && ((SuitsWithAtLeast(4) >> suit) & 1u) != 0;
+    return Found(found, FirstOf(bySuit[suit], five ? 5 : four ? 4 : 3));
 }
 
 bool HandEvaluatorLayout::FindStraightIn(const ValueSets& sets, Mask candidates, std::uint32_t present, int length,

@@ -54,6 +54,11 @@ private:
     static constexpr int SUIT_COUNT = SUIT_MAX + 1;
 
     using ValueSets = std::array<Mask, VALUE_COUNT>;
+    static constexpr int SUIT_SHIFT = VALUE_COUNT;
+    static_assert(SUIT_SHIFT + SUIT_COUNT <= 32, "values and suits share one 32-bit plane");
+
+    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & ((1u << VALUE_COUNT) - 1); }
+    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
 
     // Fills the first window of the given length (highest first, the wheel right after Ten..Ace)
     // that distinct cards of candidates can fill; the matched cards in found.
@@ -68,18 +73,19 @@ private:
     int count = 0;
     // Cards with more than one value, which a straight must match with care.
     Mask wildcards = 0;
-    ValueSets byValue{};
+    // Valid only for the values in valuesPresent.
+    ValueSets byValue;
     // Bit v is set when some card has value v.
     std::uint32_t valuesPresent = 0;
     // Whether an entry repeats an earlier card; only then is listByValue filled.
     bool hasRepeats = false;
-    // Every list entry per value, repeats of the same card included.
+    // Every list entry per value, repeats of the same card included; valid, once hasRepeats,
+    // for the values in valuesPresent.
     ValueSets listByValue;
-    std::array<Mask, SUIT_COUNT> bySuit{};
-    std::array<std::uint8_t, SUIT_COUNT> suitCounts{};
-    int maxSuitCount = 0;
-    // Bit v is set when the set of value v holds at least k cards (k = 1..7).
-    std::array<std::uint32_t, HandClassification::MAX_INVOLVED + 1> valuesWithAtLeast{};
+    std::array<Mask, SUIT_COUNT> bySuit;
+    // Bit v is set when the set of value v holds at least k cards, and bit SUIT_SHIFT + s when the
+    // set of suit s does (k = 1..7).
+    std::array<std::uint32_t, HandClassification::MAX_INVOLVED + 1> withAtLeast;
     // For each entry, the first entry that is the same card.
-    std::array<std::uint8_t, MAX_CARDS> sameAs{};
+    std::array<std::uint8_t, MAX_CARDS> sameAs;
 };

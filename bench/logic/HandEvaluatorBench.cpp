@@ -1,9 +1,10 @@
 // Hand evaluation on random 7-card draws: the classification ladder alone, and evaluation with
 // scoring, from the initial deck and from a fully unlocked deck where a quarter of the cards are
-// wildcards.
+// wildcards. Each reports hands per second and heap allocations per hand.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Source/EvaluationResult.h"
 #include "Source/HandEvaluator.h"
 #include "Source/data/DataStoreAscensionUpgrades.h"
+#include "bench/logic/AllocationCounter.h"
 
 namespace {
 
@@ -97,24 +99,35 @@ const std::vector<Cards>& WildHands()
     return hands;
 }
 
+void ReportPerHand(benchmark::State& state, std::uint64_t allocationsBefore)
+{
+    const auto hands = static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations());
+    state.counters["allocs/hand"] = static_cast<double>(AllocationCounter::Count() - allocationsBefore) / hands;
+}
+
 void Classify(benchmark::State& state, const std::vector<Cards>& hands, const DataStoreAscensionUpgrades& unlocks)
 {
     const HandEvaluatorRules rules = HandEvaluatorRules::FromUpgrades(&unlocks, {});
     std::size_t next = 0;
+    const std::uint64_t allocations = AllocationCounter::Count();
     for (auto _ : state) {
         benchmark::DoNotOptimize(HandEvaluator::Classify(hands[next], rules));
         next = (next + 1) % hands.size();
     }
+    ReportPerHand(state, allocations);
 }
 
 void EvaluateAndScore(benchmark::State& state, const std::vector<Cards>& hands,
                       const DataStoreAscensionUpgrades& unlocks)
 {
     std::size_t next = 0;
+    const std::uint64_t allocations = AllocationCounter::Count();
     for (auto _ : state) {
         benchmark::DoNotOptimize(HandEvaluator::EvaluateHand(hands[next], nullptr, {}, &unlocks, 0.0));
         next = (next + 1) % hands.size();
     }
+    ReportPerHand(state, allocations);
 }
 
 void BM_ClassifyInitialDeck(benchmark::State& state) { Classify(state, PlainHands(), NoUnlocks()); }
