@@ -67,8 +67,6 @@ public:
     static void SendStats(const std::string& from, const std::string& to);
 
     const TexturePtr& IconTexture() const { return iconTexture; }
-    const std::string& GameId() const { return _gameId; }
-    const std::string& AndroidUrl() const { return _androidUrl; }
 
 protected:
     void Awake() override;
