@@ -26,6 +26,7 @@
 #include "Source/environment/CarnivalStage.h"
 #include "Source/views/hud/CoinCounterHud.h"
 #include "apps/game/CrossPromoSetup.h"
+#include "apps/game/AudioSetup.h"
 #include "apps/game/FramePacer.h"
 #include "apps/game/GameOptions.h"
 #include "apps/game/GameScenes.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     if (window) SystemBrowser::Install();
     // Headless runs keep the fixed font metrics, so they lay text out the same everywhere.
     if (window) engine::text::FontBackend::SetCurrent(engine::text::TtfFontBackend::Create());
+    // Sound only with a window: headless runs and tests keep the silent device that records.
+    if (window) AudioSetup::Open();
     if (headless && !options.screenshots.empty()) spdlog::warn("Screenshots need a window; none will be saved");
     spdlog::info("Starting {}; data folder {}, random seed {}",
                  headless ? "headless" : (window->HasVsync() ? "in a window with vsync" : "in a window"),
@@ -165,6 +168,7 @@ int main(int argc, char** argv) {
         app.OnInputStep.Unsubscribe(inputHook);
         app.OnDrawStep.Unsubscribe(drawHook);
     }
+    AudioSetup::Close();
     window.reset();
     return 0;
 }
