@@ -1,6 +1,7 @@
 #include "Engine/text/NullFontBackend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/text/CharClass.h"
 
@@ -15,7 +16,8 @@ GlyphBitmap NullFontBackend::Rasterize(char32_t codePoint, int pixelSize, bool, 
     const float size = static_cast<float>(pixelSize);
     GlyphBitmap glyph;
     const bool space = codePoint == U' ' || CharClass::IsNoBreakSpace(codePoint);
-    glyph.advance = space ? 0.25f * size : CharClass::IsWide(codePoint) ? size : 0.5f * size;
+    // Whole pixels, as a hinted font's advances are.
+    glyph.advance = std::round(space ? 0.25f * size : CharClass::IsWide(codePoint) ? size : 0.5f * size);
     if (space) return glyph;
     glyph.width = std::max(1, static_cast<int>(glyph.advance * 0.8f));
     glyph.height = std::max(1, static_cast<int>(0.7f * size));

@@ -6,6 +6,7 @@
 
 #include "Engine/text/GlyphAtlas.h"
 #include "Engine/text/RichText.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 
 namespace engine {
@@ -45,12 +46,20 @@ int Label::CountCharacters(const std::string& richText) {
     return static_cast<int>(std::count_if(elements.begin(), elements.end(), [](const auto& e) { return !e.sprite; }));
 }
 
-glm::vec2 Label::GetPreferredSize() const {
-    text::LayoutSettings settings = Settings(std::numeric_limits<float>::infinity(), 1.0f);
-    return text::TextLayout::Measure(text, settings);
+// Measured at the size it is drawn at, so a rectangle fitted to the text holds it exactly and
+// nothing wraps that was measured to fit.
+float Label::DrawnPixelsPerUnit() const {
+    const Canvas* canvas = GetGameObject() ? GetCanvas() : nullptr;
+    return canvas ? canvas->GetScaleFactor() : 1.0f;
 }
 
-float Label::GetPreferredHeight(float width) const { return text::TextLayout::Measure(text, Settings(width, 1.0f)).y; }
+glm::vec2 Label::GetPreferredSize() const {
+    return text::TextLayout::Measure(text, Settings(std::numeric_limits<float>::infinity(), DrawnPixelsPerUnit()));
+}
+
+float Label::GetPreferredHeight(float width) const {
+    return text::TextLayout::Measure(text, Settings(width, DrawnPixelsPerUnit())).y;
+}
 
 const text::TextLayoutResult& Label::GetLayout(float pixelsPerUnit) {
     const RectTransform* rect = GetRectTransform();

@@ -55,6 +55,7 @@ public:
 
 private:
     text::LayoutSettings Settings(float maxWidth, float pixelsPerUnit) const;
+    float DrawnPixelsPerUnit() const;
 
     std::string text;
     int maxVisibleCharacters = ALL_CHARACTERS;

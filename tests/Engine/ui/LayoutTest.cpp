@@ -104,4 +104,20 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithItsGroupAndWrappedText) {
     EXPECT_EQ(content->GetSize(), glm::vec2(300, 48 + 10 + 40));
 }
 
+TEST_F(LayoutTest, TextFittedToItsWidthStaysOnOneLineAtAnyWindowSize) {
+    // At 1280x720 a size-22 glyph is drawn at 15 pixels, a little wider than 22 reference units
+    // would suggest; the fit must measure what is drawn.
+    engine::Camera::Main().SetPixelSize(1280, 720);
+    canvas->UpdateRootRect();
+    auto* rect = engine::RectTransform::Create("label", canvasObject);
+    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
+    label->fontSize = 22;
+    label->SetText("abc def ghi");
+    rect->GetGameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    engine::LayoutUtility::Apply(*canvasObject);
+    EXPECT_EQ(label->GetLayout(canvas->GetScaleFactor()).lines.size(), 1u);
+    engine::Camera::Main().SetPixelSize(1920, 1080);
+}
+
 }  // namespace
