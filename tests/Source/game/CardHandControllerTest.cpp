@@ -6,6 +6,7 @@
 #include "Source/EvaluationResult.h"
 #include "Source/HandsManager.h"
 #include "Source/VfxManager.h"
+#include "Source/characters/JokerCharacterManager.h"
 #include "Source/game/CardHandController.h"
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/data/GameTimeManager.h"
@@ -88,6 +89,7 @@ TEST_F(CardHandControllerTest, InvolvedPoweredCardsAddTheirDamagePerPowerType)
     hand().upgrades[UpgradeKey::NumCardsInHand] = 5;
     CardHandController* row = MakeRow(0);
     row->GetGameObject()->GetTransform().SetPosition(glm::vec3(2, 3, 4));
+    engine::GameObject::Create("Jester")->AddComponent<JokerCharacterManager>();
 
     struct Case {
         int runeLevel;
@@ -110,7 +112,11 @@ TEST_F(CardHandControllerTest, InvolvedPoweredCardsAddTheirDamagePerPowerType)
         EXPECT_NE(lastMelee, glm::vec3(2, 3, 4)) << "from the card's own place, not the row's";
         EXPECT_EQ(damage.at(CardPowerType::Ranged).dmg, BigDecimal(0)) << "the three is not part of the hand";
         EXPECT_EQ(damage.at(CardPowerType::Magic).dmg, BigDecimal(0)) << "a card without power deals none";
+        const BigDecimal damageBefore = ds().jokerDamageTaken;
+        const BigDecimal coinsBefore = Coins();
         RunFor(2);
+        EXPECT_EQ(ds().jokerDamageTaken - damageBefore, BigDecimal(c.meleeDamage)) << "the slash lands on the jester";
+        EXPECT_EQ(Coins() - coinsBefore, lastResult->score);
     }
 }
 
