@@ -3,6 +3,7 @@
 # Mesa is asked to offer only OpenGL 2.1. Usage: run-no-gl-test.sh GAME WORKDIR
 # Exits 77 (skipped) when xvfb-run is not installed.
 set -u
+# Nothing leaves the machine: the cross-promotion asks a closed local port.
 game=$1 work=$2
 if ! command -v xvfb-run >/dev/null 2>&1; then
     echo "xvfb-run is not installed (scripts/setup.sh installs it): skipping the window test"
@@ -10,7 +11,7 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 rm -rf "$work" && mkdir -p "$work"
 MESA_GL_VERSION_OVERRIDE=2.1 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --frames 30 --seed 1 \
-    --data-dir "$work/data" >"$work/log.txt" 2>&1
+    --data-dir "$work/data" --promo-manifest http://127.0.0.1:9/manifest.json >"$work/log.txt" 2>&1
 status=$?
 cat "$work/log.txt"
 if [ $status -ne 0 ]; then

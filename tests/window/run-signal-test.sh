@@ -3,10 +3,11 @@
 # and the save file written. Usage: run-signal-test.sh GAME WORKDIR [--headless]
 # The windowed run needs xvfb-run and exits 77 (skipped) when that is not installed.
 set -u
+# Nothing leaves the machine: the cross-promotion asks a closed local port.
 game=$1 work=$2
 mode=${3:-}
 rm -rf "$work" && mkdir -p "$work"
-stop_after_3s='"$0" --seed 1 --data-dir "$1/data" $2 & pid=$!; sleep 3; kill -TERM $pid; wait $pid; echo $? > "$1/status"'
+stop_after_3s='"$0" --seed 1 --data-dir "$1/data" --promo-manifest http://127.0.0.1:9/manifest.json $2 & pid=$!; sleep 3; kill -TERM $pid; wait $pid; echo $? > "$1/status"'
 if [ "$mode" = "--headless" ]; then
     sh -c "$stop_after_3s" "$game" "$work" --headless
 else

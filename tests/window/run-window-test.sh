@@ -11,8 +11,10 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
 fi
 rm -rf "$work" && mkdir -p "$work"
 shot="$work/frame-120.png"
+# Nothing leaves the machine: the cross-promotion asks a closed local port.
+OFFLINE_MANIFEST=http://127.0.0.1:9/manifest.json
 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --frames 120 --seed 1 --data-dir "$work/data" \
-    --screenshot-at "120:$shot" "$@"
+    --screenshot-at "120:$shot" --promo-manifest "$OFFLINE_MANIFEST" "$@"
 status=$?
 if [ $status -ne 0 ]; then
     echo "the game exited with $status"
