@@ -22,7 +22,7 @@ MButton::MButton(const MButton& other)
 void MButton::SetText(std::string text)
 {
     label = std::move(text);
-    if (engine::Label* text = buttonText.Get()) text->SetText(label);
+    if (engine::Label* caption = buttonText.Get()) caption->SetText(label);
 }
 
 void MButton::SetIcon(const engine::Sprite* sprite)
@@ -35,7 +35,7 @@ void MButton::SetIcon(const engine::Sprite* sprite)
 
 void MButton::SetBadge(const std::string& text)
 {
-    if (engine::Label* label = badgeText.Get()) label->SetText(text);
+    if (engine::Label* count = badgeText.Get()) count->SetText(text);
     if (engine::GameObject* object = badge.Get()) object->SetActive(!text.empty());
 }
 
