@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -113,13 +114,22 @@ void CloudSaveService::Queue(Request request) {
     pending.push_back(std::move(request));
 }
 
-void CloudSaveService::Load() { Queue(Request{true, 0, {}}); }
+void CloudSaveService::Load() { Queue(Request{true, 0, {}, {}}); }
 
 void CloudSaveService::Save() {
-    Request request{false, 0, {}};
+    Request request{false, 0, {}, {}};
     for (const auto& [name, variable] : variables)
         request.snapshot.push_back(
             Upload{name, variable.value, variable.revision, variable.revision != variable.syncedRevision});
+    if (!savesFail) {
+        // Uploads reach the file in the order they were asked for: each waits for the one before.
+        request.upload = std::async(std::launch::async, [target = Folder(), snapshot = request.snapshot,
+                                                         previous = lastUpload] {
+                             if (previous.valid()) previous.wait();
+                             return WriteUpload(target, snapshot);
+                         }).share();
+        lastUpload = request.upload;
+    }
     Queue(std::move(request));
 }
 
@@ -134,7 +144,9 @@ void CloudSaveService::Update(std::int64_t frame) {
             const bool success = AnswerLoad();
             OnLoadComplete.Invoke(success);
         } else {
-            const bool success = AnswerSave(request);
+            // Normally long done by its due frame; a slower disk holds the answer, never the order.
+            const bool success = request.upload.valid() && request.upload.get();
+            FinishUpload(request, success);
             OnSaveComplete.Invoke(success);
         }
     }
@@ -164,13 +176,11 @@ bool CloudSaveService::AnswerLoad() {
     }
 }
 
-bool CloudSaveService::AnswerSave(const Request& request) {
-    if (savesFail) return false;
+bool CloudSaveService::WriteUpload(const std::filesystem::path& target, const std::deque<Upload>& snapshot) {
     try {
-        const std::filesystem::path target = Folder();
         CloudFile stored = ReadStored(target / FILE_NAME);
         std::set<std::string> declared;
-        for (const Upload& upload : request.snapshot) {
+        for (const Upload& upload : snapshot) {
             declared.insert(upload.name);
             if (const auto* text = std::get_if<std::string>(&upload.value)) {
                 if (upload.changed || !stored.strings.contains(upload.name)) stored.strings[upload.name] = *text;
@@ -181,15 +191,19 @@ bool CloudSaveService::AnswerSave(const Request& request) {
         stored.CapCarried(declared);
         Files::CreateFolders(target);
         AtomicFile::Write(target / FILE_NAME, std::string_view(stored.ToJson()));
-        for (const Upload& upload : request.snapshot) {
-            const auto it = variables.find(upload.name);
-            if (upload.changed && it != variables.end())
-                it->second.syncedRevision = std::max(it->second.syncedRevision, upload.revision);
-        }
         return true;
     } catch (const std::exception& error) {
         spdlog::warn("Could not upload the cloud variables: {}", error.what());
         return false;
+    }
+}
+
+void CloudSaveService::FinishUpload(const Request& request, bool success) {
+    if (!success) return;
+    for (const Upload& upload : request.snapshot) {
+        const auto it = variables.find(upload.name);
+        if (upload.changed && it != variables.end())
+            it->second.syncedRevision = std::max(it->second.syncedRevision, upload.revision);
     }
 }
 

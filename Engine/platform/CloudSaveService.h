@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <future>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -20,7 +21,8 @@ namespace engine {
 // Variables are latest-wins: a value set here since the last load or upload is newer than the
 // cloud's, so it survives a load and an upload sends it; any other value takes the cloud's on a load
 // and leaves the cloud's alone on an upload (so an upload after a failed load cannot wipe the
-// cloud copy with this device's defaults). Game thread only.
+// cloud copy with this device's defaults). Called on the game thread only; the file work of an
+// upload runs on a worker from the request on, uploads in request order, and its answer waits for it.
 class CloudSaveService {
 public:
     static constexpr const char* FILE_NAME = "cloud.json";
@@ -98,8 +100,10 @@ private:
     struct Request {
         bool isLoad;
         std::int64_t dueFrame;
-        // For an upload: the values at the time of the request.
+        // For an upload: the values at the time of the request, and their write on a worker
+        // (none when uploads are set to fail).
         std::deque<Upload> snapshot;
+        std::shared_future<bool> upload;
     };
 
     void Declare(const std::string& name, Value defaultValue);
@@ -107,12 +111,17 @@ private:
     const Variable& Find(const std::string& name) const;
     void Queue(Request request);
     bool AnswerLoad();
-    bool AnswerSave(const Request& request);
+    // Merges the values into what the cloud holds and writes the file: the whole upload, run on a
+    // worker so that reading, writing and syncing a large file never stalls a frame.
+    static bool WriteUpload(const std::filesystem::path& target, const std::deque<Upload>& snapshot);
+    // Marks the uploaded values as seen by the cloud once their write succeeded.
+    void FinishUpload(const Request& request, bool success);
 
     std::filesystem::path folder;
     std::string playerId = DEFAULT_PLAYER_ID;
     std::map<std::string, Variable> variables;
     std::deque<Request> pending;
+    std::shared_future<bool> lastUpload;
     bool started = false;
     bool signedIn = false;
     bool loadsFail = false;
