@@ -69,10 +69,10 @@ engine::GameObject* TooltipManager::GetCurrentOwner()
     return manager ? manager->currentTooltipOwner.Get() : nullptr;
 }
 
-TooltipManager::Placement TooltipManager::Place(const engine::Rect& anchor, float screenWidth, float screenHeight)
+TooltipManager::Placement TooltipManager::Place(const engine::Rect& anchor, float canvasWidth, float canvasHeight)
 {
-    const float half = screenHeight / screenWidth * REFERENCE_WIDTH * 0.5f;
-    const float centre = REFERENCE_WIDTH * 0.5f;
+    const float half = canvasHeight * 0.5f;
+    const float centre = canvasWidth * 0.5f;
     const bool right = (centre - anchor.x) < (anchor.x + anchor.width - centre);
     const bool top = (half - anchor.y) < (anchor.y + anchor.height - half);
     Placement placed;
@@ -180,8 +180,9 @@ void TooltipManager::Show(engine::GameObject* parent, const TooltipConfig& confi
     if (highlightedObject) highlightedObject->SetActive(true);
 
     panelSize = {width + PANEL_PADDING.x, bodySize.y + subSize.y + PANEL_PADDING.y};
-    const glm::vec2 screen = engine::Canvas::ScreenSize();
-    placement = Place(anchor, screen.x, screen.y);
+    // The canvas keeps the reference proportions, so its size stands for the screen's shape.
+    const glm::vec2 canvasSize = UIRectHelper::CanvasSize(*GetGameObject());
+    placement = Place(anchor, canvasSize.x, canvasSize.y);
     if (engine::RectTransform* panel = tooltipRect.Get()) {
         panel->sizeDelta = panelSize;
         panel->pivot = placement.pivot;

@@ -28,7 +28,6 @@ public:
     static constexpr glm::vec2 PANEL_PADDING{28.0f, 8.0f};
     // The gap between the anchor and the panel.
     static constexpr float ANCHOR_GAP = 10.0f;
-    static constexpr float REFERENCE_WIDTH = 1920.0f;
     // How often the action button's affordability is looked at again, unscaled seconds.
     static constexpr float BUTTON_RECHECK_SECONDS = 0.5f;
 
@@ -69,8 +68,10 @@ public:
     static bool IsOldOwner(const engine::GameObject* object);
     static engine::GameObject* GetCurrentOwner();
 
-    // The panel's corner and position beside anchor, on a screen of the given aspect.
-    static Placement Place(const engine::Rect& anchor, float screenWidth, float screenHeight);
+    // The panel's corner and position beside anchor, toward the centre of a canvas of the given
+    // size: below an anchor in the upper half, above one in the lower half, aligned with its edge
+    // nearer the centre.
+    static Placement Place(const engine::Rect& anchor, float canvasWidth, float canvasHeight);
     // The rich text of the body: the title in large bold over the text.
     static std::string ComposeBody(const TooltipConfig& config);
 

@@ -168,6 +168,8 @@ TEST_F(TooltipManagerTest, ThePanelHangsBesideItsAnchorTowardTheScreenCentre) {
         EXPECT_EQ(placed.pivot, c.pivot) << c.anchor.x << "," << c.anchor.y;
         EXPECT_EQ(placed.anchoredPosition, c.position) << c.anchor.x << "," << c.anchor.y;
     }
+    const TooltipManager::Placement tall = TooltipManager::Place({200, 1200, 100, 50}, 1920, 3413.33f);
+    EXPECT_EQ(tall.pivot, glm::vec2(0, 0)) << "on a tall screen y = 1200 lies in the lower half";
 
     Tap(ON_B);
     EXPECT_EQ(manager->tooltipRect->pivot, glm::vec2(1, 0)) << "B sits at the lower right";
