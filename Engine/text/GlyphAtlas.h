@@ -30,7 +30,7 @@ struct AtlasGlyph {
 // on, so cached layouts are redone); so does a new render device or font back end.
 class GlyphAtlas {
 public:
-    static constexpr int SIZE = 1024;
+    static constexpr int SIZE = 2048;
     // Sizes beyond this are drawn scaled from it, so one huge label cannot fill the atlas.
     static constexpr int MAX_PIXEL_SIZE = 256;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <initializer_list>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -17,10 +16,7 @@ namespace {
 // Faces open at this size; each use sets the size it needs.
 constexpr int OPEN_SIZE = 32;
 
-const char* const FOLDERS[] = {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/dejavu/", "/usr/share/fonts/TTF/"};
-const char* const CJK_PATHS[] = {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc"};
-
-TTF_Font* OpenFirst(std::initializer_list<std::string> paths) {
+TTF_Font* OpenFirst(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) continue;
@@ -29,26 +25,33 @@ TTF_Font* OpenFirst(std::initializer_list<std::string> paths) {
     return nullptr;
 }
 
-TTF_Font* OpenLatin(const char* file) {
-    for (const char* folder : FOLDERS)
-        if (TTF_Font* font = OpenFirst({std::string(folder) + file})) return font;
-    return nullptr;
+TTF_Font* OpenLatin(const std::vector<std::string>& folders, const char* file) {
+    std::vector<std::string> paths;
+    for (const std::string& folder : folders) paths.push_back((std::filesystem::path(folder) / file).string());
+    return OpenFirst(paths);
 }
 
 }  // namespace
 
-std::unique_ptr<FontBackend> TtfFontBackend::Create() {
+const TtfFontBackend::FontPaths& TtfFontBackend::InstalledPaths() {
+    static const FontPaths paths{
+        {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu", "/usr/share/fonts/TTF"},
+        {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc"},
+    };
+    return paths;
+}
+
+std::unique_ptr<FontBackend> TtfFontBackend::Create(const FontPaths& paths) {
     if (!TTF_WasInit() && TTF_Init() != 0) {
         spdlog::error("Fonts: SDL_ttf could not start ({}); text uses fixed metrics", TTF_GetError());
         return std::make_unique<NullFontBackend>();
     }
     std::unique_ptr<TtfFontBackend> backend(new TtfFontBackend());
-    backend->faces[REGULAR] = OpenLatin("DejaVuSans.ttf");
-    backend->faces[BOLD] = OpenLatin("DejaVuSans-Bold.ttf");
-    backend->faces[ITALIC] = OpenLatin("DejaVuSans-Oblique.ttf");
-    backend->faces[BOLD_ITALIC] = OpenLatin("DejaVuSans-BoldOblique.ttf");
-    for (const char* path : CJK_PATHS)
-        if (!backend->faces[CJK]) backend->faces[CJK] = OpenFirst({path});
+    backend->faces[REGULAR] = OpenLatin(paths.latinFolders, "DejaVuSans.ttf");
+    backend->faces[BOLD] = OpenLatin(paths.latinFolders, "DejaVuSans-Bold.ttf");
+    backend->faces[ITALIC] = OpenLatin(paths.latinFolders, "DejaVuSans-Oblique.ttf");
+    backend->faces[BOLD_ITALIC] = OpenLatin(paths.latinFolders, "DejaVuSans-BoldOblique.ttf");
+    backend->faces[CJK] = OpenFirst(paths.cjkFiles);
 
     if (!backend->faces[REGULAR] && !backend->faces[CJK]) {
         spdlog::error("Fonts: neither DejaVu Sans nor WenQuanYi Micro Hei was found; text uses fixed metrics");

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "Engine/text/FontBackend.h"
 
@@ -15,9 +16,18 @@ namespace engine::text {
 // looked up per character. Game thread only.
 class TtfFontBackend : public FontBackend {
 public:
-    // The fonts found on the fixed list of places they are installed to. With neither family
-    // there, one log line says so and the fixed metrics of the null back end are used instead.
-    static std::unique_ptr<FontBackend> Create();
+    // Where the fonts may be installed: folders holding the DejaVu Sans files, and paths of the
+    // WenQuanYi Micro Hei collection, each tried in order.
+    struct FontPaths {
+        std::vector<std::string> latinFolders;
+        std::vector<std::string> cjkFiles;
+    };
+    static const FontPaths& InstalledPaths();
+
+    // The fonts found on the fixed list of places they are installed to. With one family missing,
+    // one log line says so and the other draws everything it can; with neither, one log line says
+    // so and the fixed metrics of the null back end are used instead.
+    static std::unique_ptr<FontBackend> Create(const FontPaths& paths = InstalledPaths());
 
     ~TtfFontBackend() override;
 
