@@ -109,14 +109,18 @@ MeshId GlRenderDevice::CreateMesh(const MeshData& data) {
 }
 
 TextureId GlRenderDevice::CreateTexture(int width, int height, const std::uint8_t* rgba, TextureFormat format) {
-    Texture texture{0, std::max(width, 1), std::max(height, 1)};
+    Texture texture{0, std::max(width, 1), std::max(height, 1), false};
     glGenTextures(1, &texture.id);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLint internal = format == TextureFormat::Rgba8Srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8;
     glTexImage2D(GL_TEXTURE_2D, 0, internal, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  width > 0 && height > 0 ? rgba : nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Pictures (card faces, icons, wood) are drawn smaller than painted, so they get mipmaps;
+    // glyph and data textures are drawn at their own size and change often.
+    texture.mipmapped = format == TextureFormat::Rgba8Srgb && width > 1 && height > 1;
+    if (texture.mipmapped && rgba) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -131,6 +135,7 @@ void GlRenderDevice::UpdateTexture(TextureId id, int x, int y, int width, int he
     glBindTexture(GL_TEXTURE_2D, texture.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 glm::ivec2 GlRenderDevice::TextureSize(TextureId id) const {
@@ -148,7 +153,10 @@ void GlRenderDevice::Draw(const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The window stays opaque: blending must not leave see-through alpha for a compositor.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     // The world is left-handed, so a face seen from outside runs clockwise on screen.
     glFrontFace(GL_CW);
     DrawMeshes(list);

@@ -38,6 +38,7 @@ private:
     struct Texture {
         GLuint id = 0;
         int width = 0, height = 0;
+        bool mipmapped = false;
     };
     // What each instance of a mesh carries: its model matrix and texture rectangle.
     struct Instance {
