@@ -73,7 +73,7 @@ void BoardRenderer::EnsureMeshes()
     const float w = CardController::cardSize, h = CardController::CARD_HEIGHT;
     slabMesh = device->CreateMesh(MeshBuilder::CardSlab(w, h, CardController::CARD_THICKNESS, 0.45f, 4));
     backMesh = device->CreateMesh(MeshBuilder::Quad(w - 0.06f, h - 0.06f));
-    glowMesh = device->CreateMesh(MeshBuilder::Quad(w + 1.4f, h + 1.4f));
+    glowMesh = device->CreateMesh(MeshBuilder::Quad(w + 0.9f, h + 0.9f));
     cardTexts.clear();
     captionTexts.clear();
     statsTexts.clear();

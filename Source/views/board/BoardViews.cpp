@@ -86,6 +86,9 @@ void BoardViews::Start()
 {
     const engine::Scene& scene = *GetGameObject()->GetScene();
     HandsController* hands = FindComponent<HandsController>(scene);
+    // The grid's rows stand between z -1 and 1 as they grow; the whole grid lies just in front of
+    // the table top, so even the farthest row never sinks into the wood.
+    if (hands) hands->GetTransform().localPosition = {0.0f, 0.0f, StageLayout::TABLE_TOP_Z - 2.4f};
     auto* board = GetGameObject()->CreateChild("BoardRenderer")->AddComponent<BoardRenderer>();
     board->hands = hands;
 

@@ -98,8 +98,8 @@ TextureId CardFaceTextures::Glow()
     if (glow) return glow;
     // Layered translucent rings fade the glow out towards its edge.
     ShapePainter painter(FACE_WIDTH, FACE_HEIGHT);
-    for (int ring = 0; ring < 8; ++ring)
-        Inset(painter, 2.0f + ring * 3.5f, CORNER + 8.0f - ring, glm::vec4(1.0f, 0.86f, 0.38f, 0.16f));
+    for (int ring = 0; ring < 6; ++ring)
+        Inset(painter, 2.0f + ring * 3.0f, CORNER + 8.0f - ring, glm::vec4(1.0f, 0.78f, 0.22f, 0.14f));
     glow = Upload(painter);
     return glow;
 }
