@@ -50,6 +50,8 @@ void GameWindow::ApplyScreenSettings() {
 bool GameWindow::PumpEvents() {
     ApplyScreenSettings();
     return window->PollEvents([this](const SDL_Event& event) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized = true;
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED) minimized = false;
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             const glm::ivec2 size = window->WindowSize(), drawable = window->DrawableSize();
             input.SetScale(size.x, size.y, drawable.x, drawable.y);

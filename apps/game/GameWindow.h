@@ -27,6 +27,8 @@ public:
     void Present() { window->Present(); }
 
     int Height() const { return window->DrawableSize().y; }
+    // Whether the player put the window away; the game treats that as the application pausing.
+    bool IsMinimized() const { return minimized; }
     bool HasVsync() const { return window->HasVsync(); }
     int LastDrawCalls() const;
 
@@ -40,4 +42,5 @@ private:
     engine::render::FrameDrawer drawer;
     std::optional<bool> appliedFullScreen;
     std::optional<bool> appliedNeverSleep;
+    bool minimized = false;
 };

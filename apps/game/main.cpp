@@ -118,6 +118,7 @@ int main(int argc, char** argv) {
         const auto inputHook = app.OnInputStep.Subscribe([&] {
             engine::Input::BeginFrame();
             if (window && !window->PumpEvents()) app.Quit();
+            if (window) app.SetPaused(window->IsMinimized());
             replay.ApplyFrame(frame, window ? window->Height() : options.windowHeight);
         });
         // The pointer's events go out right after the input is read, before any component updates.
