@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// Scene teardown may skip the disable step; a query must never meet a destroyed collider.
+Collider::~Collider() { Physics::Unregister(this); }
+
 void Collider::OnEnable() { Physics::Register(this); }
 
 void Collider::OnDisable() { Physics::Unregister(this); }

@@ -12,6 +12,8 @@ namespace engine {
 // on its object's layer.
 class Collider : public Component {
 public:
+    ~Collider() override;
+
     // The first touch of a sphere of the given radius moving along the ray (radius 0: the ray
     // itself) within maxDistance. A ray that starts inside the shape does not hit it; a sphere that
     // already overlaps it hits at distance 0.

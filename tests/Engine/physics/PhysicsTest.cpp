@@ -169,6 +169,21 @@ TEST(Physics, OnlyEnabledCollidersOnActiveObjectsTakePart) {
     EXPECT_EQ(Physics::RaycastAll(ray).size(), 1u);
 }
 
+TEST(Physics, CollidersLeaveWithTheirSceneOrObject) {
+    {
+        engine::Application app;
+        Place("box", {0, 0, 10})->AddComponent<BoxCollider>();
+        GameObject* gone = Place("gone", {0, 0, 5});
+        gone->AddComponent<SphereCollider>();
+        EXPECT_EQ(Physics::ColliderCount(), 2u);
+        gone->Destroy();
+        app.RunFrame(0.02f);
+        EXPECT_EQ(Physics::ColliderCount(), 1u);
+    }
+    EXPECT_EQ(Physics::ColliderCount(), 0u);
+    EXPECT_TRUE(Physics::RaycastAll(Ray{{0, 0, 0}, {0, 0, 1}}).empty());
+}
+
 TEST(Physics, DegenerateQueriesFindNothing) {
     engine::Application app;
     Place("box", {0, 0, 10})->AddComponent<BoxCollider>();
