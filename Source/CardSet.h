@@ -16,6 +16,8 @@ public:
 
     // Adds the card unless it (or an empty reference) is given; true when it was added.
     bool Add(std::shared_ptr<const Card> card);
+    // Room for count members, so that filling a set of known size allocates once.
+    void Reserve(std::size_t count) { cards.reserve(count); }
     bool Contains(const Card& card) const;
     bool Contains(const std::shared_ptr<const Card>& card) const { return card && Contains(*card); }
 

@@ -22,10 +22,9 @@ BigDecimal FromSmallMantissa(std::span<const std::uint8_t> bytes, int exponent)
 void BigDecimalFormatter::Serialize(MessagePackWriter& writer, const BigDecimal& value)
 {
     writer.WriteArrayHeader(2);
-    if (value.Mantissa().IsZero())
-        writer.WriteBin(ZERO_MANTISSA);
-    else
-        writer.WriteBin(value.MantissaToLittleEndianTwosComplement());
+    // Straight into the save's bytes: an amount is written for every card and result.
+    const BigInteger& mantissa = value.Mantissa();
+    mantissa.WriteLittleEndianTwosComplement(writer.WriteBinHeader(mantissa.LittleEndianTwosComplementSize()));
     writer.WriteInt(value.Exponent());
 }
 

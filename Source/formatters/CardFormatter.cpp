@@ -11,7 +11,8 @@ namespace {
 template <typename Formatter, typename E>
 void ReadList(MessagePackReader& reader, std::vector<E>& items, const char* field)
 {
-    const bool present = CollectionFormatter::DeserializeArray(reader, [&](MessagePackReader& r) {
+    const auto reserve = [&](std::uint32_t count) { items.reserve(count); };
+    const bool present = CollectionFormatter::DeserializeArray(reader, reserve, [&](MessagePackReader& r) {
         if (const auto item = Formatter::Deserialize(r))
             items.push_back(*item);
         else
@@ -69,7 +70,8 @@ void CardFormatter::DeserializeDrawable(MessagePackReader& reader, std::vector<s
                                         const char* field)
 {
     cards.clear();
-    const bool present = CollectionFormatter::DeserializeArray(reader, [&](MessagePackReader& r) {
+    const auto reserve = [&](std::uint32_t count) { cards.reserve(count); };
+    const bool present = CollectionFormatter::DeserializeArray(reader, reserve, [&](MessagePackReader& r) {
         auto card = Deserialize(r);
         if (card && !card->Value.empty())
             cards.push_back(std::move(card));

@@ -37,6 +37,18 @@ public:
         return true;
     }
 
+    // The same, telling reserve the announced count first (already checked against the bytes that
+    // remain and the element budget), so that the list it fills is sized once.
+    template <typename Reserve, typename ReadOne>
+    static bool DeserializeArray(MessagePackReader& reader, Reserve reserve, ReadOne readOne)
+    {
+        if (reader.TryReadNil()) return false;
+        const std::uint32_t count = reader.ReadArrayHeader();
+        reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) readOne(reader);
+        return true;
+    }
+
     // Calls readPair once per key and value; false (and nothing read) for nil.
     template <typename ReadPair>
     static bool DeserializeMap(MessagePackReader& reader, ReadPair readPair)

@@ -53,7 +53,8 @@ void ReadReferences(MessagePackReader& reader, std::vector<std::shared_ptr<T>>& 
                     const char* field)
 {
     items.clear();
-    const bool present = CollectionFormatter::DeserializeArray(reader, [&](MessagePackReader& r) {
+    const auto reserve = [&](std::uint32_t count) { items.reserve(count); };
+    const bool present = CollectionFormatter::DeserializeArray(reader, reserve, [&](MessagePackReader& r) {
         if (auto item = readOne(r))
             items.push_back(std::move(item));
         else

@@ -32,7 +32,8 @@ std::shared_ptr<EvaluationResult> EvaluationResultFormatter::Deserialize(Message
         case 1: result->handType = HandTypeFormatter::DeserializeOr(reader, HandType::None, "A result's hand type"); break;
         case 2: result->earnedGameTime = reader.ReadFiniteDouble(0, "A result's game time"); break;
         case 3: {
-            const bool present = CollectionFormatter::DeserializeArray(reader, [&](MessagePackReader& r) {
+            const auto reserve = [&](std::uint32_t cards) { result->involvedCards.Reserve(cards); };
+            const bool present = CollectionFormatter::DeserializeArray(reader, reserve, [&](MessagePackReader& r) {
                 if (!result->involvedCards.Add(CardFormatter::Deserialize(r)))
                     r.NoteRepair("A result's involved cards held nil");
             });

@@ -87,17 +87,6 @@ const char* MessagePackReader::KindName(std::uint8_t code)
     }
 }
 
-bool MessagePackReader::IsNextNil() const { return position < bytes.size() && bytes[position] == 0xc0; }
-
-bool MessagePackReader::TryReadNil()
-{
-    if (!IsNextNil()) return false;
-    ++position;
-    return true;
-}
-
-std::uint32_t MessagePackReader::ReadArrayHeader() { return ReadCollectionHeader(false); }
-
 std::uint32_t MessagePackReader::ReadMapHeader() { return ReadCollectionHeader(true); }
 
 std::uint32_t MessagePackReader::ReadCollectionHeader(bool isMap)
@@ -143,7 +132,7 @@ std::int64_t MessagePackReader::ReadInt64(std::uint8_t code)
     Fail(std::string("Expected an integer but found ") + KindName(code));
 }
 
-std::int32_t MessagePackReader::ReadInt32()
+std::int32_t MessagePackReader::ReadInt32Generally()
 {
     const std::size_t start = position;
     const std::int64_t value = ReadInt64(ReadByte());

@@ -28,13 +28,43 @@ public:
     std::size_t Position() const { return position; }
 
     // Consumes a nil and returns true, or returns false and consumes nothing.
-    bool TryReadNil();
-    bool IsNextNil() const;
+    bool TryReadNil()
+    {
+        if (!IsNextNil()) return false;
+        ++position;
+        return true;
+    }
+    bool IsNextNil() const { return position < bytes.size() && bytes[position] == 0xc0; }
 
-    std::uint32_t ReadArrayHeader();
+    // The one-byte forms that make up most of a save are read inline; the others, and every
+    // failure, take the general path.
+    std::uint32_t ReadArrayHeader()
+    {
+        if (position < bytes.size()) {
+            const std::uint8_t code = bytes[position];
+            const std::uint32_t count = code & 0x0fu;
+            // The checks of Reserve: each element takes at least a byte, within the budget.
+            if ((code & 0xf0u) == 0x90u && count < bytes.size() - position && elementsRead + count <= MAX_ELEMENTS) {
+                ++position;
+                elementsRead += count;
+                return count;
+            }
+        }
+        return ReadCollectionHeader(false);
+    }
     std::uint32_t ReadMapHeader();
     // Any integer form whose value fits 32 bits.
-    std::int32_t ReadInt32();
+    std::int32_t ReadInt32()
+    {
+        if (position < bytes.size()) {
+            const std::uint8_t code = bytes[position];
+            if (code <= 0x7f || code >= 0xe0) {
+                ++position;
+                return code <= 0x7f ? static_cast<std::int32_t>(code) : static_cast<std::int8_t>(code);
+            }
+        }
+        return ReadInt32Generally();
+    }
     // Any integer or float form.
     float ReadFloat();
     double ReadDouble();
@@ -57,6 +87,7 @@ public:
     [[noreturn]] void Fail(const std::string& message) const;
 
 private:
+    std::int32_t ReadInt32Generally();
     std::uint8_t PeekByte() const;
     std::uint8_t ReadByte();
     std::uint64_t ReadBigEndian(std::size_t size);

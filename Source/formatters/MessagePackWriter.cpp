@@ -2,87 +2,88 @@
 
 #include <bit>
 
-#include <msgpack.hpp>
-
-namespace {
-
-// The stream the msgpack packer writes into: the writer's own byte vector.
-struct ByteSink {
-    std::vector<std::uint8_t>& bytes;
-    void write(const char* data, std::size_t size)
-    {
-        bytes.insert(bytes.end(), reinterpret_cast<const std::uint8_t*>(data),
-                     reinterpret_cast<const std::uint8_t*>(data) + size);
-    }
-};
-
-template <typename Word>
-void AppendBigEndian(std::vector<std::uint8_t>& bytes, Word word)
-{
-    for (int shift = int(sizeof(Word) * 8) - 8; shift >= 0; shift -= 8)
-        bytes.push_back(static_cast<std::uint8_t>(word >> shift));
-}
-
-}  // namespace
-
 MessagePackWriter::MessagePackWriter() { bytes.reserve(4096); }
 
-void MessagePackWriter::WriteNil()
+std::uint8_t* MessagePackWriter::Extend(std::size_t size)
 {
-    ByteSink sink{bytes};
-    msgpack::packer<ByteSink>(sink).pack_nil();
+    // resize grows the capacity geometrically, so appending stays linear over a whole save.
+    const std::size_t at = bytes.size();
+    bytes.resize(at + size);
+    return bytes.data() + at;
 }
 
-void MessagePackWriter::WriteArrayHeader(std::uint32_t count)
+template <typename Word>
+void MessagePackWriter::Put(std::uint8_t code, Word word)
 {
-    ByteSink sink{bytes};
-    msgpack::packer<ByteSink>(sink).pack_array(count);
+    std::uint8_t* out = Extend(1 + sizeof(Word));
+    *out++ = code;
+    for (int shift = int(sizeof(Word) * 8) - 8; shift >= 0; shift -= 8)
+        *out++ = static_cast<std::uint8_t>(word >> shift);
 }
 
-void MessagePackWriter::WriteMapHeader(std::uint32_t count)
+void MessagePackWriter::PutCode(std::uint8_t code) { *Extend(1) = code; }
+
+void MessagePackWriter::WriteNil() { PutCode(0xc0); }
+
+void MessagePackWriter::WriteCollectionHeader(std::uint32_t count, std::uint8_t fixCode, std::uint8_t code16)
 {
-    ByteSink sink{bytes};
-    msgpack::packer<ByteSink>(sink).pack_map(count);
+    if (count < 16)
+        PutCode(static_cast<std::uint8_t>(fixCode | count));
+    else if (count < 65536)
+        Put(code16, static_cast<std::uint16_t>(count));
+    else
+        Put(static_cast<std::uint8_t>(code16 + 1), count);
 }
+
+void MessagePackWriter::WriteArrayHeader(std::uint32_t count) { WriteCollectionHeader(count, 0x90, 0xdc); }
+
+void MessagePackWriter::WriteMapHeader(std::uint32_t count) { WriteCollectionHeader(count, 0x80, 0xde); }
 
 void MessagePackWriter::WriteInt(std::int32_t value)
 {
-    ByteSink sink{bytes};
-    msgpack::packer<ByteSink>(sink).pack_int32(value);
+    // The shortest form, negative values signed and the others unsigned, as the save's encoder
+    // has always chosen.
+    if (value < -32) {
+        if (value < -32768)
+            Put(0xd2, static_cast<std::uint32_t>(value));
+        else if (value < -128)
+            Put(0xd1, static_cast<std::uint16_t>(value));
+        else
+            Put(0xd0, static_cast<std::uint8_t>(value));
+    } else if (value < 128) {
+        PutCode(static_cast<std::uint8_t>(value));
+    } else if (value < 256) {
+        Put(0xcc, static_cast<std::uint8_t>(value));
+    } else if (value < 65536) {
+        Put(0xcd, static_cast<std::uint16_t>(value));
+    } else {
+        Put(0xce, static_cast<std::uint32_t>(value));
+    }
 }
 
-void MessagePackWriter::WriteFixedInt32(std::int32_t value)
-{
-    ByteSink sink{bytes};
-    msgpack::packer<ByteSink>(sink).pack_fix_int32(value);
-}
+void MessagePackWriter::WriteFixedInt32(std::int32_t value) { Put(0xd2, static_cast<std::uint32_t>(value)); }
 
-// msgpack-cxx packs integral floats as integers; the save keeps every float at full width.
-void MessagePackWriter::WriteFloat(float value)
-{
-    bytes.push_back(0xca);
-    AppendBigEndian(bytes, std::bit_cast<std::uint32_t>(value));
-}
+// Integral floats stay floats: the save keeps every float at full width.
+void MessagePackWriter::WriteFloat(float value) { Put(0xca, std::bit_cast<std::uint32_t>(value)); }
 
-void MessagePackWriter::WriteDouble(double value)
-{
-    bytes.push_back(0xcb);
-    AppendBigEndian(bytes, std::bit_cast<std::uint64_t>(value));
-}
+void MessagePackWriter::WriteDouble(double value) { Put(0xcb, std::bit_cast<std::uint64_t>(value)); }
 
-void MessagePackWriter::WriteBool(bool value)
+void MessagePackWriter::WriteBool(bool value) { PutCode(value ? 0xc3 : 0xc2); }
+
+std::uint8_t* MessagePackWriter::WriteBinHeader(std::size_t size)
 {
-    ByteSink sink{bytes};
-    if (value)
-        msgpack::packer<ByteSink>(sink).pack_true();
+    if (size < 256)
+        Put(0xc4, static_cast<std::uint8_t>(size));
+    else if (size < 65536)
+        Put(0xc5, static_cast<std::uint16_t>(size));
     else
-        msgpack::packer<ByteSink>(sink).pack_false();
+        Put(0xc6, static_cast<std::uint32_t>(size));
+    return Extend(size);
 }
 
 void MessagePackWriter::WriteBin(std::span<const std::uint8_t> data)
 {
-    ByteSink sink{bytes};
-    msgpack::packer<ByteSink> packer(sink);
-    packer.pack_bin(static_cast<std::uint32_t>(data.size()));
-    packer.pack_bin_body(reinterpret_cast<const char*>(data.data()), static_cast<std::uint32_t>(data.size()));
+    std::uint8_t* out = WriteBinHeader(data.size());
+    for (const std::uint8_t byte : data)
+        *out++ = byte;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,10 +22,21 @@ public:
     void WriteDouble(double value);
     void WriteBool(bool value);
     void WriteBin(std::span<const std::uint8_t> bytes);
+    // A bin of size bytes whose body the caller fills through the returned pointer, valid until
+    // the next write.
+    std::uint8_t* WriteBinHeader(std::size_t size);
 
     const std::vector<std::uint8_t>& Bytes() const { return bytes; }
     std::vector<std::uint8_t> TakeBytes() { return std::move(bytes); }
 
 private:
+    // Room for size more bytes at the end.
+    std::uint8_t* Extend(std::size_t size);
+    void PutCode(std::uint8_t code);
+    // A code and then a word, most significant byte first.
+    template <typename Word>
+    void Put(std::uint8_t code, Word word);
+    void WriteCollectionHeader(std::uint32_t count, std::uint8_t fixCode, std::uint8_t code16);
+
     std::vector<std::uint8_t> bytes;
 };

@@ -114,6 +114,40 @@ std::vector<std::uint8_t> BigInteger::ToLittleEndianTwosComplement() const {
     return bytes;
 }
 
+std::size_t BigInteger::LittleEndianTwosComplementSize() const {
+    if (size_ >= 0)
+        return BitLength() / 8 + 1;
+    // -x takes the bytes of x - 1 (inverted) and one more whenever their top bit is set; x - 1 is
+    // one bit shorter than x exactly when x is a power of two.
+    const mp_limb_t* limbs = Limbs();
+    const int n = LimbCount();
+    bool powerOfTwo = (limbs[n - 1] & (limbs[n - 1] - 1)) == 0;
+    for (int i = 0; i < n - 1 && powerOfTwo; ++i)
+        powerOfTwo = limbs[i] == 0;
+    return (BitLength() - (powerOfTwo ? 1 : 0)) / 8 + 1;
+}
+
+void BigInteger::WriteLittleEndianTwosComplement(std::uint8_t* out) const {
+    const std::size_t length = LittleEndianTwosComplementSize();
+    const mp_limb_t* limbs = Limbs();
+    const auto available = static_cast<std::size_t>(LimbCount()) * 8;
+    const auto byteAt = [&](std::size_t j) {
+        return j < available ? static_cast<std::uint8_t>(limbs[j / 8] >> (8 * (j % 8))) : std::uint8_t{0};
+    };
+    if (size_ >= 0) {
+        for (std::size_t j = 0; j < length; ++j)
+            out[j] = byteAt(j);
+        return;
+    }
+    // -x modulo 2^(8 length): every byte inverted, plus one carried up from the bottom.
+    unsigned carry = 1;
+    for (std::size_t j = 0; j < length; ++j) {
+        const unsigned byte = (~static_cast<unsigned>(byteAt(j)) & 0xFFu) + carry;
+        out[j] = static_cast<std::uint8_t>(byte);
+        carry = byte >> 8;
+    }
+}
+
 BigInteger BigInteger::FromLittleEndianTwosComplement(std::span<const std::uint8_t> bytes) {
     if (bytes.empty())
         return BigInteger();

@@ -72,6 +72,9 @@ public:
     // Two's-complement bytes, least significant first, in the fewest bytes that keep the sign
     // (zero is the single byte 00): the form amounts take in the save file.
     std::vector<std::uint8_t> ToLittleEndianTwosComplement() const;
+    // The length of that form, and the form written to out without building a vector.
+    std::size_t LittleEndianTwosComplementSize() const;
+    void WriteLittleEndianTwosComplement(std::uint8_t* out) const;
     // The inverse; an empty span reads as zero.
     static BigInteger FromLittleEndianTwosComplement(std::span<const std::uint8_t> bytes);
     // base^exponent.

@@ -8,4 +8,6 @@ class AllocationCounter {
 public:
     // Allocations on this thread since it started.
     static std::uint64_t Count();
+    // Blocks freed on this thread since it started.
+    static std::uint64_t Frees();
 };

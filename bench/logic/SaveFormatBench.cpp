@@ -11,6 +11,7 @@
 #include "Source/data/Base64.h"
 #include "Source/data/Gzip.h"
 #include "Source/formatters/SaveSerializer.h"
+#include "bench/logic/AllocationCounter.h"
 
 namespace {
 
@@ -107,12 +108,22 @@ BENCHMARK(BM_SaveEncode)->Unit(benchmark::kMillisecond);
 void BM_SaveDecode(benchmark::State& state)
 {
     const auto bytes = SaveSerializer::Serialize(Store());
+    // Blocks freed while decoding were temporaries: the store keeps everything else it allocates.
+    std::uint64_t allocations = 0;
+    std::uint64_t temporaries = 0;
     for (auto _ : state) {
+        const std::uint64_t allocationsBefore = AllocationCounter::Count();
+        const std::uint64_t freesBefore = AllocationCounter::Frees();
         SaveReadResult read = SaveSerializer::Deserialize(bytes);
+        allocations += AllocationCounter::Count() - allocationsBefore;
+        temporaries += AllocationCounter::Frees() - freesBefore;
         if (!read.IsReadable()) state.SkipWithError(read.error.c_str());
         benchmark::DoNotOptimize(read.store);
     }
+    const auto decodes = static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(bytes.size());
+    state.counters["allocs"] = static_cast<double>(allocations) / decodes;
+    state.counters["temporaries"] = static_cast<double>(temporaries) / decodes;
 }
 BENCHMARK(BM_SaveDecode)->Unit(benchmark::kMillisecond);
 

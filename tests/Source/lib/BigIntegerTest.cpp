@@ -121,3 +121,23 @@ TEST(BigIntegerCopy, AssigningALongerValueOverAHeapValue) {
     values[1] = values[0];
     EXPECT_EQ(values[1], values[0]);
 }
+
+// The save form written in place agrees with the vector built for it, at every byte-length
+// boundary of both signs, from one limb to several.
+TEST(BigIntegerSaveForm, WrittenInPlaceMatchesTheBuiltBytes) {
+    std::vector<BigInteger> values{BigInteger(0)};
+    for (unsigned bits : {1u, 7u, 8u, 9u, 15u, 16u, 63u, 64u, 65u, 127u, 128u, 200u, 600u}) {
+        const BigInteger power = BigInteger::Pow(BigInteger(2), bits);
+        for (const BigInteger& value : {power - BigInteger(1), power, power + BigInteger(1)}) {
+            values.push_back(value);
+            values.push_back(-value);
+        }
+    }
+    for (const auto& value : values) {
+        const std::vector<std::uint8_t> want = value.ToLittleEndianTwosComplement();
+        ASSERT_EQ(value.LittleEndianTwosComplementSize(), want.size()) << value.ToString();
+        std::vector<std::uint8_t> got(want.size(), 0xAA);
+        value.WriteLittleEndianTwosComplement(got.data());
+        EXPECT_EQ(got, want) << value.ToString();
+    }
+}
