@@ -29,8 +29,10 @@ struct LineRange {
     std::size_t end = 0;
 };
 
+// Clamped before rounding, so no scale can overflow the conversion.
 int PixelSize(float size, float pixelsPerUnit) {
-    return GlyphAtlas::ClampPixelSize(static_cast<int>(std::lround(size * pixelsPerUnit)));
+    const float pixels = std::clamp(size * pixelsPerUnit, 1.0f, static_cast<float>(GlyphAtlas::MAX_PIXEL_SIZE));
+    return static_cast<int>(std::lround(pixels));
 }
 
 // The face measures at one size; runs of text share a size, so the last one is kept.
