@@ -1,15 +1,14 @@
 #include "Source/formatters/MessagePackWriter.h"
 
+#include <algorithm>
 #include <bit>
 
-MessagePackWriter::MessagePackWriter() { bytes.reserve(4096); }
+MessagePackWriter::MessagePackWriter() { bytes.resize(4096); }
 
-std::uint8_t* MessagePackWriter::Extend(std::size_t size)
+void MessagePackWriter::Grow(std::size_t needed)
 {
-    // resize grows the capacity geometrically, so appending stays linear over a whole save.
-    const std::size_t at = bytes.size();
-    bytes.resize(at + size);
-    return bytes.data() + at;
+    // Doubling keeps appending linear over a whole save.
+    bytes.resize(std::max(needed, 2 * bytes.size()));
 }
 
 template <typename Word>

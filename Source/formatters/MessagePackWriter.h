@@ -26,17 +26,35 @@ public:
     // the next write.
     std::uint8_t* WriteBinHeader(std::size_t size);
 
-    const std::vector<std::uint8_t>& Bytes() const { return bytes; }
-    std::vector<std::uint8_t> TakeBytes() { return std::move(bytes); }
+    const std::vector<std::uint8_t>& Bytes() const
+    {
+        bytes.resize(length);
+        return bytes;
+    }
+    std::vector<std::uint8_t> TakeBytes()
+    {
+        bytes.resize(length);
+        length = 0;
+        return std::move(bytes);
+    }
 
 private:
     // Room for size more bytes at the end.
-    std::uint8_t* Extend(std::size_t size);
+    std::uint8_t* Extend(std::size_t size)
+    {
+        if (bytes.size() - length < size) Grow(length + size);
+        std::uint8_t* at = bytes.data() + length;
+        length += size;
+        return at;
+    }
+    void Grow(std::size_t needed);
     void PutCode(std::uint8_t code);
     // A code and then a word, most significant byte first.
     template <typename Word>
     void Put(std::uint8_t code, Word word);
     void WriteCollectionHeader(std::uint32_t count, std::uint8_t fixCode, std::uint8_t code16);
 
-    std::vector<std::uint8_t> bytes;
+    // Storage written up to length; beyond it, room for what comes next. Bytes() trims it.
+    mutable std::vector<std::uint8_t> bytes;
+    std::size_t length = 0;
 };
