@@ -3,6 +3,9 @@
 # Mesa is asked to offer only OpenGL 2.1. Usage: run-no-gl-test.sh GAME WORKDIR
 # Exits 77 (skipped) when xvfb-run is not installed.
 set -u
+# In sanitizer builds the window's system libraries (D-Bus, the GL driver) keep a few allocations
+# at exit that LeakSanitizer cannot attribute; leaks of our own code are caught by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # Nothing leaves the machine: the cross-promotion asks a closed local port.
 game=$1 work=$2
 if ! command -v xvfb-run >/dev/null 2>&1; then
