@@ -1,10 +1,12 @@
 #include "Source/views/hud/CoinCounterHud.h"
 
 #include "Engine/core/Scene.h"
+#include "Engine/localization/Localization.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Source/CurrencyManager.h"
+#include "Source/data/GlobalDataStore.h"
 
 void CoinCounterHud::Build(engine::Scene& scene) {
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
@@ -45,11 +47,21 @@ void CoinCounterHud::Build(engine::Scene& scene) {
 }
 
 void CoinCounterHud::OnEnable() {
-    coinsChanged = CurrencyManager::Get().OnCoinsChanged.Subscribe([this] { Rebind(); });
+    const engine::Ref<CoinCounterHud> self(this);
+    const auto refresh = [self] {
+        if (CoinCounterHud* counter = self.Get()) counter->Rebind();
+    };
+    coinsChanged = CurrencyManager::Get().OnCoinsChanged.Subscribe(refresh);
+    dataStoreChanged = GlobalDataStore::OnDataStoreChanged.Subscribe(refresh);
+    localeChanged = engine::Localization::OnSelectedLocaleChanged().Subscribe(refresh);
     Rebind();
 }
 
-void CoinCounterHud::OnDisable() { CurrencyManager::Get().OnCoinsChanged.Unsubscribe(coinsChanged); }
+void CoinCounterHud::OnDisable() {
+    CurrencyManager::Get().OnCoinsChanged.Unsubscribe(coinsChanged);
+    GlobalDataStore::OnDataStoreChanged.Unsubscribe(dataStoreChanged);
+    engine::Localization::OnSelectedLocaleChanged().Unsubscribe(localeChanged);
+}
 
 void CoinCounterHud::Rebind() {
     if (engine::Label* shown = label.Get())

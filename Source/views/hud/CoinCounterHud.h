@@ -10,8 +10,9 @@ class Scene;
 }
 
 // The coin counter at the top of the screen: the player's coins in the game's short number format
-// with the coin icon, on a slim dark panel of the HUD bar. It shows the balance whenever the
-// currency manager announces a change.
+// with the coin icon, on a slim dark panel of the HUD bar. It shows the balance again whenever the
+// currency manager announces a change, the saved game is replaced or the locale (and so the number
+// format) changes.
 class CoinCounterHud : public engine::Component {
 public:
     static constexpr const char* CANVAS_NAME = "HudCanvas";
@@ -34,4 +35,6 @@ protected:
 
 private:
     engine::EventToken coinsChanged = 0;
+    engine::EventToken dataStoreChanged = 0;
+    engine::EventToken localeChanged = 0;
 };

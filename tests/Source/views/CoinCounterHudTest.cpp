@@ -29,6 +29,13 @@ TEST(CoinCounterHud, ShowsTheBalanceInTheTopBarAsItIsAnnounced) {
     EXPECT_EQ(counter->label->GetText(),
               CurrencyManager::FormatCurrencyWithSprite(BigDecimal(1234567), CurrencyType::Coins));
 
+    // A replaced saved game shows at once, without waiting for the next announcement.
+    CurrencyManager::Get().AddCurrency(BigDecimal(1), CurrencyType::Coins);
+    GlobalDataStore::OnDataStoreChanged.Invoke();
+    EXPECT_EQ(counter->label->GetText(),
+              CurrencyManager::FormatCurrencyWithSprite(BigDecimal(1234568), CurrencyType::Coins));
+    CurrencyManager::Get().ForceCurrencyUpdate();
+
     // The bar sits centred along the top edge of the window, in its upper tenth.
     canvas->PrepareLayout();
     const auto corners = counter->GetComponent<engine::RectTransform>()->GetWorldCorners();
