@@ -24,6 +24,7 @@
 #include "Source/game/GameManagerSingleton.h"
 #include "Source/game/HandsController.h"
 #include "Source/ui/floatingtext/FloatingTextController.h"
+#include "Source/upgrades/Upgrade.h"
 #include "Source/views/board/BoardViews.h"
 
 namespace {
@@ -49,6 +50,8 @@ public:
         GlobalDataStore::ds.hands.clear();
         for (int h = 0; h < ROWS; ++h) {
             auto hand = std::make_shared<DataStoreHand>();
+            // The flip loop keeps the slots it is told the hand has.
+            hand->upgrades[UpgradeKey::NumCardsInHand] = CARDS;
             for (int c = 0; c < CARDS; ++c) {
                 hand->cards.push_back(DataStoreHandCard::Create());
                 hand->cards.back()->card(RandomCard(random));
@@ -97,6 +100,11 @@ void BM_FullBoardFrame(benchmark::State& state)
         state.ResumeTiming();
         board.Frame();
     }
+    // What the frame held, so a board that silently drew nothing would show.
+    const auto& list = board.drawer.List();
+    state.counters["meshes"] = static_cast<double>(list.Opaque().size() + list.Transparent().size());
+    state.counters["particles"] = static_cast<double>(list.Billboards().size());
+    state.counters["ui_vertices"] = static_cast<double>(list.UiVertices().size());
 }
 BENCHMARK(BM_FullBoardFrame)->Unit(benchmark::kMicrosecond);
 
