@@ -182,10 +182,11 @@ MeshData MeshBuilder::Lathe(std::span<const glm::vec2> profile, int segments, bo
     const auto normalAt = [&](std::size_t point, std::size_t step, float angle) {
         const glm::vec3 own = OutwardNormal(profile[step], profile[step + 1], angle);
         if (!smooth) return own;
-        const std::size_t other = point == step ? step - 1 : step + 1;
-        if (point == step && step == 0) return own;
-        if (point != step && step + 2 >= profile.size()) return own;
-        const glm::vec2 from = profile[std::min(other, point)], to = profile[std::max(other, point)];
+        // The neighbouring step that shares this point: the one below a lower point, above an upper one.
+        const bool lower = point == step;
+        if (lower ? step == 0 : step + 2 >= profile.size()) return own;
+        const glm::vec2 from = lower ? profile[step - 1] : profile[step + 1];
+        const glm::vec2 to = lower ? profile[step] : profile[step + 2];
         if (glm::length(to - from) <= 1e-7f) return own;
         return glm::normalize(own + OutwardNormal(from, to, angle));
     };

@@ -23,7 +23,8 @@ float FramePacer::Wait() {
         std::this_thread::sleep_until(deadline);
         now = Clock::now();
     }
-    deadline = std::max(deadline + period, now);
+    deadline += period;
+    if (deadline < now) deadline = now + period;
     const float elapsed = std::chrono::duration<float>(now - last).count();
     last = now;
     return elapsed;

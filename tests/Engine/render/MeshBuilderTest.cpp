@@ -1,6 +1,8 @@
 #include "Engine/render/MeshBuilder.h"
 
+#include <cmath>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,27 @@ TEST(MeshBuilder, CardFrontCoversTheWholeTextureTheRightWayUp) {
     EXPECT_NEAR(low.y, 0, 1e-5f);
     EXPECT_NEAR(high.x, 1, 1e-5f);
     EXPECT_NEAR(high.y, 1, 1e-5f);
+}
+
+// A smooth lathe shares one normal between the two steps that meet at a profile point, so a
+// curved outline shades without seams; a faceted one keeps each step's own.
+TEST(MeshBuilder, SmoothLatheSharesNormalsWhereStepsMeet) {
+    const glm::vec2 profile[] = {{1, -1}, {1.5f, 0}, {1, 1}};
+    for (const bool smooth : {false, true}) {
+        const MeshData mesh = MeshBuilder::Lathe(profile, 8, smooth);
+        // The vertices at the middle point facing -z: the seam's two copies from each step.
+        std::vector<glm::vec3> normals;
+        for (const MeshVertex& v : mesh.vertices)
+            if (std::abs(v.position.y) < 1e-5f && v.position.z < -1.49f) normals.push_back(v.normal);
+        ASSERT_EQ(normals.size(), 4u);
+        const glm::vec3 below = normals[0], above = normals[2];
+        if (smooth) {
+            EXPECT_NEAR(glm::length(below - above), 0.0f, 1e-5f);
+            EXPECT_NEAR(below.y, 0.0f, 1e-5f) << "the bulge's widest ring faces straight out";
+        } else {
+            EXPECT_GT(glm::length(below - above), 0.5f);
+        }
+    }
 }
 
 TEST(MeshBuilder, AppendKeepsFacingUnderMirroringTransforms) {
