@@ -1,5 +1,7 @@
 #include "Source/views/board/BoardRenderer.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/core/GameObject.h"
@@ -35,6 +37,9 @@ constexpr float POWER_SIZE = 0.72f;
 constexpr glm::vec2 POWER_CENTRE{0.0f, -2.38f};
 constexpr float CAPTION_SIZE = 1.25f;
 constexpr float STATS_SIZE = 0.85f;
+constexpr const char* TAP_HINT = "\u261D";
+constexpr float TAP_HINT_SIZE = 2.4f;
+constexpr glm::vec2 TAP_HINT_CENTRE{3.2f, -1.6f};
 // The caption's spring offset, in row units per spring unit.
 constexpr float CAPTION_RISE = 2.0f;
 
@@ -77,6 +82,7 @@ void BoardRenderer::EnsureMeshes()
     cardTexts.clear();
     captionTexts.clear();
     statsTexts.clear();
+    hintTexts.clear();
 }
 
 const engine::text::TextLayoutResult& BoardRenderer::Layout(CachedText& cache, const std::string& text, float size)
@@ -197,6 +203,13 @@ void BoardRenderer::DrawCaptions()
                 glm::vec3(scale, scale, 1.0f));
             EmitText(Layout(captionTexts[row], row->GetHandText(), CAPTION_SIZE), at, glm::vec2(0.0f),
                      engine::Color(1.0f, 0.95f, 0.78f, 1.0f), 1.0f);
+        }
+        // The tap hint: a hand pointing at the cards, pulsing, once the row has waited a while.
+        if (Shown(row->tutorialAnimation.Get())) {
+            const float pulse = 0.5f + 0.5f * std::sin(engine::Time::UnscaledTimeSinceStart() * 4.0f);
+            EmitText(Layout(hintTexts[row], TAP_HINT, TAP_HINT_SIZE),
+                     glm::translate(frame, {0.0f, -0.35f * pulse, -0.6f}), TAP_HINT_CENTRE,
+                     engine::Color(1.0f, 0.97f, 0.85f, 1.0f), 0.55f + 0.45f * pulse);
         }
         if (row->IsStatsTextShown() && !row->GetStatsText().empty())
             EmitText(Layout(statsTexts[row], row->GetStatsText(), STATS_SIZE), glm::translate(frame, {0, 0, -0.4f}),

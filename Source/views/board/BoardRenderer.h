@@ -21,7 +21,7 @@ class HandsController;
 
 // Draws the board's cards and captions each frame: every card view as a slab with the face of its
 // rarity, its back and, when scored, a glow, with its value, suits and power printed on the face;
-// and each shown hand row's caption and earnings line under its cards.
+// and each shown hand row's caption and earnings line under its cards, and its tap hint.
 class BoardRenderer : public engine::Component, public engine::render::IDrawable {
 public:
     // The rows whose captions are drawn.
@@ -62,7 +62,7 @@ private:
     engine::render::MeshId slabMesh = 0, backMesh = 0, glowMesh = 0;
     engine::Material white{"CardWhite"};
     std::unordered_map<const void*, CardTexts> cardTexts;
-    std::unordered_map<const void*, CachedText> captionTexts, statsTexts;
+    std::unordered_map<const void*, CachedText> captionTexts, statsTexts, hintTexts;
     // The frame's printed glyphs, gathered per texture so each texture is one run.
     std::unordered_map<engine::render::TextureId, std::vector<engine::render::UiVertex>> vertices;
     std::vector<std::uint32_t> indices;

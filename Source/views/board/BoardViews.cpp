@@ -101,6 +101,15 @@ void BoardViews::Start()
     rigObject->SetActive(true);
     rig->SetPositionAndZoomLevel(StageLayout::CAMERA_RIG_POSITION, StageLayout::CAMERA_DEFAULT_ZOOM);
 
+    // Each row's burst of sparks when a flip enters the best hands.
+    if (hands)
+        for (const auto& row : hands->GetRows())
+            if (engine::ParticleSystem* sparks = row ? row->topHandVfx.Get() : nullptr) {
+                auto* renderer = sparks->GetGameObject()->AddComponent<engine::ParticleSystemRenderer>();
+                renderer->texture = CardFaceTextures::Shared().Spark();
+                renderer->blend = engine::render::BlendMode::Additive;
+            }
+
     VfxManager* vfx = FindComponent<VfxManager>(scene);
     if (!vfx) return;
     engine::GameObject* jar = Find(scene, "CoinJar");
