@@ -103,7 +103,8 @@ void BuildTooltip(engine::GameObject* canvas)
     engine::RectTransform* sub = Rect("SubText", panel->GetGameObject(), {0, 0}, {0, 0}, {14, 4}, {0, 44});
     sub->anchorMax = {1, 0};
     sub->sizeDelta = {-TooltipManager::SUB_TEXT_ROOM - 14, 44};
-    engine::Label* subText = Text(sub, 30.0f, engine::TextAnchor::MiddleLeft, SUB_TEXT_COLOR);
+    // Kept to the bottom edge: the body above it takes exactly its measured height.
+    engine::Label* subText = Text(sub, 30.0f, engine::TextAnchor::LowerLeft, SUB_TEXT_COLOR);
     subText->wrap = false;
     manager->tooltipSubText = subText;
 
