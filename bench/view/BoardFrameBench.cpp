@@ -123,10 +123,14 @@ void BM_FlipViewWork(benchmark::State& state)
         result->handType = HandType::Pair;
         if (board.vfx->coinParticles->particleQueue.size() > 4000) board.vfx->coinParticles->DeliverAll();
         state.ResumeTiming();
-        // The turn's card changes re-print the faces; the caption and the blast follow the result.
-        for (const auto& slot : hand->cards) slot->card(deck[next++ % deck.size()]);
+        // The turn's card changes re-print the faces; a frame of the row moves the turning cards and
+        // sets the new caption; the blast carries the result.
+        for (const auto& slot : hand->cards) {
+            slot->card(deck[next++ % deck.size()]);
+            slot->flipSpring->Instant(static_cast<float>(next % 180));
+        }
         hand->dataStoreHandText.result = result;
-        row.HandleText();
+        row.Tick();
         board.vfx->SpawnCoinBlastVfxWithPayout(row.GetTransform().GetPosition(), result->score, false);
     }
 }
