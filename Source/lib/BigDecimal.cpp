@@ -135,8 +135,9 @@ void BigDecimal::UpdateMagnitudeKey() {
     constexpr std::int64_t OFFSET = std::int64_t{1} << 29;
     constexpr std::int64_t LIMIT = std::int64_t{1} << 28;
     const auto power = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> 57);
-    const auto bits = static_cast<std::int64_t>(mantissa_.BitLength()) - 1;
-    const std::int64_t m = 16 * bits + FRACTION[(mantissa_.LeadingBits() >> 58) & 31] + power;
+    std::size_t bitLength = 0;
+    const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
+    const std::int64_t m = 16 * (static_cast<std::int64_t>(bitLength) - 1) + FRACTION[(leading >> 58) & 31] + power;
     const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
     magnitudeKey_ = mantissa_.IsNegative() ? -key : key;
 }

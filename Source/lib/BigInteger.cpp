@@ -423,16 +423,35 @@ void BigInteger::AddScaledGenerally(BigInteger& sum, const BigInteger& scaled, u
     const bool addendNegative = (addend.size_ < 0) != subtract;
     const int count = scaled.LimbCount();
     const int addendCount = addend.LimbCount();
-    if (count == 1 && addendCount <= 1 && tenExponent < SMALL_TEN_POWERS.size()) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(scaled.Limbs()[0]) * SMALL_TEN_POWERS[tenExponent];
+    if (count == 1 && addendCount <= 1 && tenExponent < TEN_POWERS_128.size()) {
+        // One-word amounts (up to 19 digits) at any gap up to 38, the commonest sum, in three
+        // words without loops: word * 10^e takes at most 192 bits.
+        const unsigned __int128 power = TEN_POWERS_128[tenExponent];
+        const mp_limb_t word = scaled.Limbs()[0];
+        const unsigned __int128 low = static_cast<unsigned __int128>(word) * static_cast<mp_limb_t>(power);
+        const unsigned __int128 high = static_cast<unsigned __int128>(word) * static_cast<mp_limb_t>(power >> 64);
+        const unsigned __int128 middle = (low >> 64) + static_cast<mp_limb_t>(high);
+        mp_limb_t words[3] = {static_cast<mp_limb_t>(low), static_cast<mp_limb_t>(middle),
+                              static_cast<mp_limb_t>(high >> 64) + static_cast<mp_limb_t>(middle >> 64)};
         const mp_limb_t other = addendCount == 0 ? 0 : addend.Limbs()[0];
-        // (2^64 - 1) * 10^19 + 2^64 still fits 128 bits.
-        if (negative == addendNegative)
-            sum.SetWord(product + other, negative);
-        else if (product >= other)
-            sum.SetWord(product - other, negative);
-        else
-            sum.SetWord(other - product, !negative);
+        bool sumNegative = negative;
+        if (negative == addendNegative) {
+            const unsigned __int128 first = static_cast<unsigned __int128>(words[0]) + other;
+            const unsigned __int128 second = static_cast<unsigned __int128>(words[1]) + static_cast<mp_limb_t>(first >> 64);
+            words[0] = static_cast<mp_limb_t>(first);
+            words[1] = static_cast<mp_limb_t>(second);
+            words[2] += static_cast<mp_limb_t>(second >> 64);
+        } else if (words[1] != 0 || words[2] != 0 || words[0] >= other) {
+            const mp_limb_t borrow = words[0] < other ? 1 : 0;
+            words[0] -= other;
+            const mp_limb_t borrowOut = words[1] < borrow ? 1 : 0;
+            words[1] -= borrow;
+            words[2] -= borrowOut;
+        } else {
+            words[0] = other - words[0];
+            sumNegative = !negative;
+        }
+        sum.SetWords(words, sumNegative);
         return;
     }
     if (FitsScratch(count, tenExponent)) {

@@ -113,13 +113,16 @@ public:
         // The top limb of a value in use is never zero.
         return static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(__builtin_clzll(Limbs()[n - 1]));
     }
-    // The top 64 bits of |value| shifted so that its leading one is bit 63 (0 for 0).
-    std::uint64_t LeadingBits() const {
+    // The top 64 bits of |value| shifted so that its leading one is bit 63 (0 for 0), with the
+    // bit length found on the way.
+    std::uint64_t LeadingBits(std::size_t& bitLength) const {
         const int n = LimbCount();
+        bitLength = 0;
         if (n == 0)
             return 0;
         const mp_limb_t* limbs = Limbs();
         const int shift = __builtin_clzll(limbs[n - 1]);
+        bitLength = static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(shift);
         const std::uint64_t top = limbs[n - 1] << shift;
         return n == 1 || shift == 0 ? top : top | (limbs[n - 2] >> (64 - shift));
     }
@@ -341,6 +344,24 @@ private:
     static BigInteger FromMpz(mpz_srcptr value);
     // A read-only GMP view of this value, valid while the value is unchanged.
     mpz_srcptr View(mpz_t scratch) const { return mpz_roinit_n(scratch, Limbs(), size_); }
+    // 10^0 .. 10^38: the powers of ten that fit two 64-bit words.
+    static constexpr std::array<unsigned __int128, 39> TEN_POWERS_128 = [] {
+        std::array<unsigned __int128, 39> powers{};
+        unsigned __int128 power = 1;
+        for (auto& element : powers) {
+            element = power;
+            power *= 10;
+        }
+        return powers;
+    }();
+
+    void SetWords(const mp_limb_t (&words)[3], bool negative) {
+        Release();
+        inline_[0] = words[0];
+        inline_[1] = words[1];
+        inline_[2] = words[2];
+        SetSize(3, negative);
+    }
     void SetWord(unsigned __int128 magnitude, bool negative) {
         Release();
         inline_[0] = static_cast<mp_limb_t>(magnitude);
