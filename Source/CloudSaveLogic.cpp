@@ -152,8 +152,10 @@ void CloudSaveLogic::Reconcile()
         GlobalDataStore::Save(false, false, true, false);
         spdlog::info("Loaded main save data from cloud.");
     } else if (localData) {
-        Service().SetString(MAIN_SAVE_DATA, Base64::Encode(SaveSerializer::Serialize(*localData)));
         spdlog::info("Local main save data is newer than cloud version; keeping local data.");
+        const std::vector<std::uint8_t> bytes = SaveSerializer::Serialize(*localData);
+        // A copy no device could read back must not replace the one in the cloud.
+        if (bytes.size() <= SaveSerializer::MAX_SAVE_BYTES) Service().SetString(MAIN_SAVE_DATA, Base64::Encode(bytes));
     }
 }
 

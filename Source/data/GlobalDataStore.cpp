@@ -140,7 +140,11 @@ void GlobalDataStore::Save(bool isManual, bool isCallSynchronize, bool checkAchi
     std::vector<std::uint8_t> bytes = SaveSerializer::Serialize(ds);
     const std::int64_t sequence = ++saveCounter;
 
-    if (isWebPlayer) {
+    if (bytes.size() > SaveSerializer::MAX_SAVE_BYTES) {
+        // A file the next start would refuse must not replace one it can read.
+        spdlog::error("Failure writing save file {0}: the save is {1} bytes, more than the {2} a save may hold",
+                      GetFilePath(), bytes.size(), SaveSerializer::MAX_SAVE_BYTES);
+    } else if (isWebPlayer) {
         engine::PlayerPrefs::SetString(PREFERENCE_KEY, Base64::Encode(Gzip::Compress(bytes)));
         engine::PlayerPrefs::Save();
     } else {

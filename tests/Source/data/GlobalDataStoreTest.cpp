@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "Engine/io/PlayerPrefs.h"
+#include "Source/Card.h"
 #include "tests/Source/data/SaveLifecycleFixture.h"
 
 namespace {
@@ -106,6 +107,22 @@ TEST_F(GlobalDataStoreTest, AFifoAtTheSavePathIsRefusedWithoutWaiting)
     // The next save replaces it with a real file.
     GlobalDataStore::Save(false, false, false, false);
     EXPECT_TRUE(std::filesystem::is_regular_file(SaveFile()));
+}
+
+TEST_F(GlobalDataStoreTest, ASaveTooLargeToReadBackNeverReplacesTheLastOne)
+{
+    GlobalDataStore::ds.elapsedGameTime = 7;
+    GlobalDataStore::Save(false, false, false, false);
+    // One card whose power has grown past what a save file may hold.
+    std::vector<std::uint8_t> mantissa(SaveSerializer::MAX_SAVE_BYTES + 1, 0x11);
+    mantissa.back() = 0x01;
+    GlobalDataStore::ds.hands[0]->deck.push_back(std::make_shared<const Card>(
+        CardList<Suit>{Suit::Club}, CardList<Value>{Value::Ace}, CardRarity::None, CardPowerType::Melee,
+        BigDecimal::FromLittleEndianTwosComplement(mantissa, 0)));
+    GlobalDataStore::ds.elapsedGameTime = 8;
+    GlobalDataStore::Save(false, false, false, false);
+    EXPECT_EQ(SavedStore().elapsedGameTime, 7.0);
+    EXPECT_EQ(log.CountContaining(spdlog::level::err, "a save may hold"), 1u);
 }
 
 TEST_F(GlobalDataStoreTest, AnOlderSnapshotNeverOverwritesANewerFile)
