@@ -15,6 +15,8 @@ find_package(SDL2_ttf REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx gmp)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# The upgrade trees' layered layout.
+pkg_check_modules(GVC REQUIRED IMPORTED_TARGET libgvc)
 if(GAME_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()
