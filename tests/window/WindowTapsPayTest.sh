@@ -37,9 +37,11 @@ for score in $(sed -n '/"latestResults": {/,/"totalScore"/p' "$work/save.json" |
     sum=$(awk -v s="$sum" -v a="$(amount "$score")" 'BEGIN { printf "%.6f", s + a }')
 done
 same() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; exit !(d < 1e-6 && d > -1e-6) }'; }
-same "$(amount "$saved")" "$coins" || { echo "the save holds $saved coins, the log $coins"; exit 1; }
-same "$sum" "$coins" || { echo "the payouts add up to $sum, the balance is $coins"; exit 1; }
+# The log shows whole coins; the save keeps every fraction, and must hold the payouts exactly.
+whole=$(awk -v a="$(amount "$saved")" 'BEGIN { printf "%d", int(a) }')
+[[ $whole == "$coins" ]] || { echo "the save holds $saved coins, the log $coins"; exit 1; }
+same "$sum" "$(amount "$saved")" || { echo "the payouts add up to $sum, the balance is $saved"; exit 1; }
 
 face=$("$probe" "$work/board.png" 618 378 44 64)
 awk -v f="$face" 'BEGIN { exit !(f > 0.35) }' || { echo "the card does not lie face up (cream share $face)"; exit 1; }
-echo "$taps taps paid $coins coins exactly; the card lies face up (cream share $face)"
+echo "$taps taps paid $saved coins exactly; the card lies face up (cream share $face)"
