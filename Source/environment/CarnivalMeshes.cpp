@@ -148,6 +148,12 @@ MeshData CarnivalMeshes::Bulbs(int first) {
     return mesh;
 }
 
+MeshData CarnivalMeshes::StageFloor() {
+    MeshData floor = MeshBuilder::Box({360.0f, 48.0f, 4.0f});
+    for (auto& vertex : floor.vertices) vertex.position += glm::vec3(0.0f, -64.0f, 30.0f);
+    return floor;
+}
+
 MeshData CarnivalMeshes::TableTop() {
     const glm::vec2 size = StageLayout::TABLE_SIZE;
     MeshData top = MeshBuilder::RoundedBox({size.x, size.y, 3.0f}, 1.2f, 3);

@@ -23,6 +23,9 @@ public:
     static constexpr float BULB_RADIUS = 1.1f;
     // The bulbs of every second position from first (0 or 1), so neighbours can pulse apart.
     static engine::render::MeshData Bulbs(int first);
+    // The boards of the stage floor below the table, in front of the tent, UVs 0..1 for the grain:
+    // a calm dark band under the buttons along the bottom of the screen.
+    static engine::render::MeshData StageFloor();
     // The wooden table: its top, UVs 0..1 for the grain, and the darker frame around it.
     static engine::render::MeshData TableTop();
     static engine::render::MeshData TableFrame();

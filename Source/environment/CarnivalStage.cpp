@@ -32,7 +32,7 @@ const Color BULB_LIGHT{1.0f, 0.72f, 0.36f, 1.0f};
 // Meshes and textures live as long as the device; a reloaded scene reuses them.
 struct StageResources {
     RenderDevice* device = nullptr;
-    MeshId sky = 0, stars = 0, tent[2] = {}, tentFrame = 0, bulbs[2] = {}, tableTop = 0, tableFrame = 0;
+    MeshId sky = 0, stars = 0, tent[2] = {}, tentFrame = 0, bulbs[2] = {}, tableTop = 0, tableFrame = 0, floor = 0;
     MeshId jester[5] = {};
     MeshId jarGlass = 0, jarCoins = 0, jarLid = 0, jarLabel = 0;
     TextureId skyTexture = 0, woodTexture = 0, glowTexture = 0;
@@ -54,6 +54,7 @@ const StageResources& Resources() {
         resources.bulbs[i] = device.CreateMesh(CarnivalMeshes::Bulbs(i));
     }
     resources.tentFrame = device.CreateMesh(CarnivalMeshes::TentFrame());
+    resources.floor = device.CreateMesh(CarnivalMeshes::StageFloor());
     resources.tableTop = device.CreateMesh(CarnivalMeshes::TableTop());
     resources.tableFrame = device.CreateMesh(CarnivalMeshes::TableFrame());
     const JesterPlaceholder::Parts jester = JesterPlaceholder::Build();
@@ -114,6 +115,7 @@ void CarnivalStage::Awake() {
         bulbMaterials[i] = Paint("Bulbs" + std::to_string(i), {1.0f, 0.88f, 0.62f, 1.0f});
         AddPiece(root, "Bulbs" + std::to_string(i), r.bulbs[i], bulbMaterials[i], engine::render::WHITE_TEXTURE);
     }
+    AddPiece(root, "StageFloor", r.floor, Paint("StageFloor", {0.62f, 0.47f, 0.42f, 1.0f}), r.woodTexture);
     AddPiece(root, "TableFrame", r.tableFrame, Paint("TableFrame", {0.55f, 0.42f, 0.36f, 1.0f}), r.woodTexture);
     AddPiece(root, "TableTop", r.tableTop, Paint("TableTop", Color(1.0f)), r.woodTexture);
 
