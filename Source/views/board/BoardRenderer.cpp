@@ -37,9 +37,10 @@ constexpr float POWER_SIZE = 0.72f;
 constexpr glm::vec2 POWER_CENTRE{0.0f, -2.38f};
 constexpr float CAPTION_SIZE = 1.25f;
 constexpr float STATS_SIZE = 0.85f;
-constexpr const char* TAP_HINT = "\u261D";
+// A filled hand pointing right, turned to point up at the cards.
+constexpr const char* TAP_HINT = "\u261B";
 constexpr float TAP_HINT_SIZE = 2.4f;
-constexpr glm::vec2 TAP_HINT_CENTRE{3.2f, -1.6f};
+constexpr glm::vec2 TAP_HINT_CENTRE{2.6f, -2.2f};
 // The caption's spring offset, in row units per spring unit.
 constexpr float CAPTION_RISE = 2.0f;
 
@@ -207,9 +208,11 @@ void BoardRenderer::DrawCaptions()
         // The tap hint: a hand pointing at the cards, pulsing, once the row has waited a while.
         if (Shown(row->tutorialAnimation.Get())) {
             const float pulse = 0.5f + 0.5f * std::sin(engine::Time::UnscaledTimeSinceStart() * 4.0f);
-            EmitText(Layout(hintTexts[row], TAP_HINT, TAP_HINT_SIZE),
-                     glm::translate(frame, {0.0f, -0.35f * pulse, -0.6f}), TAP_HINT_CENTRE,
-                     engine::Color(1.0f, 0.97f, 0.85f, 1.0f), 0.55f + 0.45f * pulse);
+            const glm::mat4 at = glm::rotate(
+                glm::translate(frame, glm::vec3(TAP_HINT_CENTRE + glm::vec2(0.0f, -0.35f * pulse), -0.6f)),
+                glm::half_pi<float>(), glm::vec3(0.0f, 0.0f, 1.0f));
+            EmitText(Layout(hintTexts[row], TAP_HINT, TAP_HINT_SIZE), at, glm::vec2(0.0f),
+                     engine::Color(1.0f, 0.97f, 0.85f, 1.0f), 0.6f + 0.4f * pulse);
         }
         if (row->IsStatsTextShown() && !row->GetStatsText().empty())
             EmitText(Layout(statsTexts[row], row->GetStatsText(), STATS_SIZE), glm::translate(frame, {0, 0, -0.4f}),
