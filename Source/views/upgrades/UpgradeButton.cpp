@@ -63,12 +63,14 @@ void UpgradeButton::Bind(UpgradeKey key, IUpgradeContainer& store)
 
     const int current = store.GetUpgradeLevel(key);
     MButton* mButton = button.Get();
-    if (mButton && mButton->buttonBackgroundImage) {
+    if (engine::Image* background = mButton ? mButton->buttonBackgroundImage.Get() : nullptr) {
         const engine::Sprite* icon = upgradeData ? upgradeData->GetIcon(key) : nullptr;
         if (icon)
-            mButton->buttonBackgroundImage->SetSprite(*icon);
+            background->SetSprite(*icon);
         else
-            mButton->buttonBackgroundImage->ClearSprite();
+            background->ClearSprite();
+        // Without an icon the name on the button stands in for it.
+        background->GetGameObject()->SetActive(icon != nullptr);
     }
     if (nameLabel) nameLabel->SetText(row.name.GetLocalizedString());
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/core/Scene.h"
+
+// The game scene's upgrade screens: the bottom bar with the "Upgrades (n)", ascension and rune
+// store buttons, and the three tree panels they open over the dimmed board.
+class UpgradePanels {
+public:
+    static constexpr const char* CANVAS_NAME = "UpgradesCanvas";
+    // Above the board's interface, below the tooltip and dialog canvas, so a button's tooltip
+    // shows over the tree.
+    static constexpr int SORTING_ORDER = 40;
+    static constexpr float BAR_BUTTON_WIDTH = 330.0f;
+    static constexpr float BAR_BUTTON_HEIGHT = 78.0f;
+    static constexpr float BAR_GAP = 24.0f;
+    static constexpr float BAR_BOTTOM = 18.0f;
+    static constexpr float PANEL_WIDTH = 1700.0f;
+    static constexpr float PANEL_HEIGHT = 860.0f;
+
+    static void Build(engine::Scene& scene);
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/core/Component.h"
+#include "Engine/core/Ref.h"
+#include "Source/views/upgrades/UpgradeGraphRenderer.h"
+
+// One store's tree panel over the dimmed board: opened by its button on the bottom bar, closed
+// by its close button, a press on the dimmed board or Escape. Only one store panel is open at once.
+class UpgradeStorePanel : public engine::Component {
+public:
+    std::unique_ptr<engine::Component> Clone() const override;
+
+    engine::Ref<UpgradeGraphRenderer> tree;
+
+    void Open();
+    void Close();
+    bool IsOpen() const;
+
+protected:
+    void Update() override;
+
+private:
+    static inline engine::Ref<UpgradeStorePanel> openPanel;
+};
