@@ -25,6 +25,7 @@
 #include "Engine/ui/EventSystem.h"
 #include "Source/environment/CarnivalStage.h"
 #include "Source/views/hud/CoinCounterHud.h"
+#include "Source/views/screens/ScreenPanels.h"
 #include "apps/game/CrossPromoSetup.h"
 #include "apps/game/AudioSetup.h"
 #include "apps/game/FramePacer.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     {
         engine::Application app;
         std::int64_t frame = 0;
+        const bool replaying = !script.Events().empty();
         engine::input::ScriptedInput replay(std::move(script));
         engine::render::FrameDrawer headlessDrawer;
         // Input first in the frame: the window's events, then the replayed ones on top.
@@ -145,11 +147,14 @@ int main(int argc, char** argv) {
         CrossPromoSetup::Register(options);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalStage::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CoinCounterHud::Build);
+        GameScenes::AddSetup(GameScenes::GAME_SCENE, ScreenPanels::Build);
         GameScenes::RegisterAll(app.GetSceneManager());
         app.GetSceneManager().LoadScene(GameScenes::BOOT_SCENE);
 
         // Headless frames are 1/60 s each and follow one another at once; a windowed frame lasts
-        // as long as it really took, paced by vsync or the limiter.
+        // as long as it really took, paced by vsync or the limiter. A replayed input script is a
+        // recording: its frames are 1/60 s of game time each however slowly the machine draws them,
+        // so a replay gives the same game every time.
         FramePacer pacer(engine::ApplicationSettings::EffectiveFrameRate());
         float delta = FRAME_SECONDS;
         for (frame = 1; !options.frames || frame <= *options.frames; ++frame) {
@@ -158,7 +163,7 @@ int main(int argc, char** argv) {
                 app.RunFrame(FRAME_SECONDS);
                 continue;
             }
-            app.RunFrame(delta);
+            app.RunFrame(replaying ? FRAME_SECONDS : delta);
             window->Present();
             pacer.SetFramesPerSecond(engine::ApplicationSettings::EffectiveFrameRate());
             delta = pacer.Wait();

@@ -1,0 +1,154 @@
+#include "Source/views/screens/ScreenKit.h"
+
+#include "Source/localization/StaticTextLocalizer.h"
+
+engine::RectTransform* ScreenKit::Rect(const std::string& name, engine::GameObject* parent, glm::vec2 anchor,
+                                       glm::vec2 pivot, glm::vec2 position, glm::vec2 size) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = pivot;
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+engine::RectTransform* ScreenKit::Fill(const std::string& name, engine::GameObject* parent, float inset) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->StretchToParent();
+    rect->sizeDelta = {-2.0f * inset, -2.0f * inset};
+    return rect;
+}
+
+void ScreenKit::Card(engine::RectTransform* rect, engine::Color color) {
+    auto* background = rect->GetGameObject()->AddComponent<engine::Image>();
+    background->SetSprite("panel");
+    background->type = engine::ImageType::Sliced;
+    background->color = color;
+    engine::RectTransform* border = Fill("Border", rect->GetGameObject());
+    auto* outline = border->GetGameObject()->AddComponent<engine::Image>();
+    outline->SetSprite("panel-border");
+    outline->type = engine::ImageType::Sliced;
+    outline->color = BORDER_COLOR;
+    outline->raycastTarget = false;
+}
+
+engine::Label* ScreenKit::Text(engine::RectTransform* rect, float fontSize, engine::TextAnchor alignment,
+                               engine::Color color) {
+    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
+    label->fontSize = fontSize;
+    label->alignment = alignment;
+    label->color = color;
+    label->raycastTarget = false;
+    return label;
+}
+
+MButton* ScreenKit::Button(engine::RectTransform* rect, const std::string& caption, engine::Color color,
+                           float fontSize) {
+    engine::GameObject* object = rect->GetGameObject();
+    auto* background = object->AddComponent<engine::Image>();
+    background->SetSprite("panel");
+    background->type = engine::ImageType::Sliced;
+    background->color = color;
+    auto* button = object->AddComponent<MButton>();
+    button->targetGraphic = background;
+    button->activeScale = 0.92f;
+    button->hoverScale = 1.05f;
+    engine::Label* label = Text(Fill("Caption", object, 8.0f), fontSize, engine::TextAnchor::MiddleCenter);
+    label->bold = true;
+    label->wrap = false;
+    button->buttonText = label;
+    button->SetText(caption);
+    return button;
+}
+
+engine::Image* ScreenKit::Bar(engine::RectTransform* rect, engine::Color color) {
+    auto* track = rect->GetGameObject()->AddComponent<engine::Image>();
+    track->SetSprite("panel");
+    track->type = engine::ImageType::Sliced;
+    track->color = TRACK_COLOR;
+    track->raycastTarget = false;
+    auto* fill = Fill("Fill", rect->GetGameObject(), 3.0f)->GetGameObject()->AddComponent<engine::Image>();
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Horizontal;
+    fill->color = color;
+    fill->raycastTarget = false;
+    return fill;
+}
+
+engine::Slider* ScreenKit::Slider(engine::RectTransform* rect) {
+    engine::GameObject* object = rect->GetGameObject();
+    auto* track = object->AddComponent<engine::Image>();
+    track->SetSprite("panel");
+    track->type = engine::ImageType::Sliced;
+    track->color = TRACK_COLOR;
+    auto* slider = object->AddComponent<engine::Slider>();
+    slider->targetGraphic = track;
+
+    engine::RectTransform* fillArea = Fill("FillArea", object, 6.0f);
+    engine::RectTransform* fill = engine::RectTransform::Create("Fill", fillArea->GetGameObject());
+    fill->StretchToParent();
+    auto* fillImage = fill->GetGameObject()->AddComponent<engine::Image>();
+    fillImage->SetSprite("panel");
+    fillImage->type = engine::ImageType::Sliced;
+    fillImage->color = PRIMARY_COLOR;
+    fillImage->raycastTarget = false;
+    slider->fillRect = fill;
+
+    engine::RectTransform* handleArea = Fill("HandleArea", object);
+    engine::RectTransform* handle = engine::RectTransform::Create("Handle", handleArea->GetGameObject());
+    handle->sizeDelta = {rect->sizeDelta.y + 8.0f, rect->sizeDelta.y + 8.0f};
+    auto* handleImage = handle->GetGameObject()->AddComponent<engine::Image>();
+    handleImage->SetSprite("panel");
+    handleImage->type = engine::ImageType::Sliced;
+    handleImage->color = TEXT_COLOR;
+    handleImage->raycastTarget = false;
+    slider->handleRect = handle;
+    return slider;
+}
+
+engine::Toggle* ScreenKit::Toggle(engine::RectTransform* rect) {
+    engine::GameObject* object = rect->GetGameObject();
+    auto* box = object->AddComponent<engine::Image>();
+    box->SetSprite("panel");
+    box->type = engine::ImageType::Sliced;
+    box->color = TRACK_COLOR;
+    auto* toggle = object->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = box;
+    engine::Label* check = Text(Fill("Check", object), rect->sizeDelta.y * 0.8f, engine::TextAnchor::MiddleCenter,
+                                PRIMARY_COLOR);
+    check->bold = true;
+    check->SetText("\u2714");
+    toggle->graphic = check;
+    return toggle;
+}
+
+engine::Label* ScreenKit::LocalizedText(engine::RectTransform* rect, const std::string& key, float fontSize,
+                                        engine::TextAnchor alignment, engine::Color color) {
+    engine::Label* label = Text(rect, fontSize, alignment, color);
+    rect->GetGameObject()->AddComponent<StaticTextLocalizer>(key);
+    return label;
+}
+
+ScreenKit::Panel ScreenKit::ModalPanel(const std::string& name, engine::GameObject* canvas, const std::string& titleKey,
+                                       glm::vec2 size) {
+    Panel panel;
+    engine::RectTransform* root = Fill(name, canvas);
+    auto* dim = root->GetGameObject()->AddComponent<engine::Image>();
+    dim->color = DIM_COLOR;
+    panel.root = root->GetGameObject();
+
+    engine::RectTransform* card = Rect("Card", panel.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    Card(card);
+    panel.card = card->GetGameObject();
+    engine::Label* title = LocalizedText(Rect("Title", panel.card, {0.5f, 1}, {0.5f, 1}, {0, -24}, {size.x - 200, 70}),
+                                         titleKey, 50.0f, engine::TextAnchor::MiddleCenter);
+    title->bold = true;
+    title->wrap = false;
+    panel.closeButton =
+        Button(Rect("Close", panel.card, {1, 1}, {1, 1}, {-18, -18}, {64, 64}), "\u00D7", SECONDARY_COLOR, 48.0f);
+    const engine::Ref<engine::GameObject> closing(panel.root);
+    panel.closeButton->onClick.Subscribe([closing] {
+        if (engine::GameObject* shown = closing.Get()) shown->SetActive(false);
+    });
+    return panel;
+}
