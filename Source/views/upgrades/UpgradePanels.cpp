@@ -9,7 +9,10 @@
 #include "Engine/ui/RectMask.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
+#include "Source/game/CardHandController.h"
+#include "Source/game/HandsController.h"
 #include "Source/ui/widgets/MButton.h"
+#include "Source/views/upgrades/HandRowUpgradeButtons.h"
 #include "Source/views/upgrades/UpgradeButtonView.h"
 #include "Source/views/upgrades/UpgradeContainerButton.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
@@ -181,6 +184,13 @@ void Opens(MButton* button, UpgradeStorePanel* panel)
 
 void UpgradePanels::Build(engine::Scene& scene)
 {
+    // Every hand row carries its hand's upgrade buttons.
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        for (HandsController* hands : root->GetComponentsInChildren<HandsController>(true))
+            for (const engine::Ref<CardHandController>& row : hands->GetRows())
+                if (CardHandController* live = row.Get(); live && !live->GetComponent<HandRowUpgradeButtons>())
+                    live->GetGameObject()->AddComponent<HandRowUpgradeButtons>()->row = live;
+
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;

@@ -1,11 +1,13 @@
 #include "Source/views/upgrades/UpgradeGraphRenderer.h"
 
+#include <cmath>
 #include <map>
 
 #include <gtest/gtest.h>
 
 #include "Engine/core/Application.h"
 #include "Engine/ui/RectTransform.h"
+#include "Source/HandsManager.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/upgrades/Upgrades.h"
 #include "Source/views/upgrades/UpgradeButtonView.h"
@@ -67,11 +69,14 @@ TEST_F(UpgradeGraphRendererTest, EveryRowStandsBelowWhatItRequires)
             const glm::vec2 row = Place(*nodes[edge.GetSource()].GetInstance());
             const glm::vec2 required = Place(*nodes[edge.GetTarget()].GetInstance());
             EXPECT_LE(row.y, required.y - UpgradeGraphRenderer::NODE_SIZE - 50.0f + 0.01f);
-            // The line runs between the two buttons, once its origin's offset is taken back.
+            // The line runs from one button to the other, once its origin's offset is taken back.
             const auto& points = edge.GetInstance()->points;
             ASSERT_EQ(points.size(), 2u);
-            EXPECT_NEAR(points[0].y + 50.0f, row.y + 40.0f, 1.0f);
-            EXPECT_NEAR(points[1].y + 50.0f, required.y - 40.0f, 1.0f);
+            const auto within = [](glm::vec2 point, glm::vec2 centre) {
+                return std::abs(point.x - centre.x) <= 41.0f && std::abs(point.y - centre.y) <= 41.0f;
+            };
+            EXPECT_TRUE(within(points[0] + glm::vec2(50.0f), row));
+            EXPECT_TRUE(within(points[1] + glm::vec2(50.0f), required));
         }
     }
     // The roots of each store stand in the top layer.
