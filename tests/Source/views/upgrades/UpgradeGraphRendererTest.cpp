@@ -33,6 +33,8 @@ protected:
             return engine::RectTransform::Create("Line", &parent)->GetGameObject()->AddComponent<UILineRenderer>();
         };
         object->SetActive(true);
+        // It follows purchases from its first frame on.
+        app.RunFrame(1.0f / 60.0f);
         return tree;
     }
     static glm::vec2 Place(const UpgradeButton& button)
@@ -113,12 +115,12 @@ TEST_F(UpgradeGraphRendererTest, HidesRowsWaitingOnAnotherStoresUnlock)
     for (const K hidden : {K::MergeExpeditionUnlock, K::ThreePairsBonus, K::ObjectPayout, K::QuestRefreshTime})
         EXPECT_FALSE(buttons.at(hidden)->GetGameObject()->IsActiveSelf()) << static_cast<int>(hidden);
     EXPECT_TRUE(buttons.at(K::NumHands)->GetGameObject()->IsActiveSelf()) << "a same-store need only locks";
-    EXPECT_FALSE(Line(*tree, K::ThreePairsBonus, K::FullHouseBonus)->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(Line(*tree, K::ThreePairsBonus, K::FourOfAKindBonus)->GetGameObject()->IsActiveSelf());
 
     GlobalDataStore::ds.ascensionUpgrades.AddUpgrade(K::UnlockThreePairs, 1);
     HandsManager::Get().OnUpgradesChanged.Invoke();
     EXPECT_TRUE(buttons.at(K::ThreePairsBonus)->GetGameObject()->IsActiveSelf());
-    EXPECT_TRUE(Line(*tree, K::ThreePairsBonus, K::FullHouseBonus)->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(Line(*tree, K::ThreePairsBonus, K::FourOfAKindBonus)->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(UpgradeGraphRendererTest, LinesTurnWhiteAtTheRequiredLevelAndNothingIsLaidOutAgain)

@@ -1,0 +1,28 @@
+// Writes a new game's save, with the given coins, into a data folder through the game's own save
+// writer, so a window test can start from a balance that buys upgrades.
+//
+//     upgrade_save_writer DATA_DIR COINS
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "Engine/io/PersistentData.h"
+#include "Source/data/GlobalDataStore.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: upgrade_save_writer DATA_DIR COINS\n");
+        return 2;
+    }
+    try {
+        engine::PersistentData::SetPath(argv[1]);
+        GlobalDataStore::ds = GlobalDataStore::NewGameStore();
+        GlobalDataStore::ds.currencies[CurrencyType::Coins] = BigDecimal(std::stoll(argv[2]));
+        GlobalDataStore::Save(false, false, false, false);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cannot write the save: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
