@@ -24,8 +24,11 @@ using engine::render::RenderDevice;
 namespace {
 
 constexpr float HALF_THICKNESS = CardController::CARD_THICKNESS * 0.5f;
-// Printing sits just in front of the face, so the face's own depth never hides it.
-constexpr float PRINT_Z = -HALF_THICKNESS - 0.012f;
+// Printing sits in front of the face and the back in front of the slab's own back, each far enough
+// that a camera hundreds of units away still tells the depths apart.
+constexpr float PRINT_Z = -HALF_THICKNESS - 0.035f;
+constexpr float BACK_Z = HALF_THICKNESS + 0.035f;
+constexpr float GLOW_Z = HALF_THICKNESS + 0.08f;
 // Glyphs are rasterised this many pixels tall, enough for a card filling a 4K screen.
 constexpr float GLYPH_PIXELS = 96.0f;
 
@@ -141,7 +144,7 @@ void BoardRenderer::DrawCard(DrawList& list, const CardController& view)
     MeshDraw back = slab;
     back.mesh = backMesh;
     back.texture = textures.Back();
-    back.model = glm::rotate(glm::translate(frame, {0.0f, 0.0f, HALF_THICKNESS + 0.004f}), glm::pi<float>(), {0, 1, 0});
+    back.model = glm::rotate(glm::translate(frame, {0.0f, 0.0f, BACK_Z}), glm::pi<float>(), {0, 1, 0});
     list.AddMesh(back);
 
     if (Shown(view.highlightVfx.Get())) {
@@ -150,7 +153,7 @@ void BoardRenderer::DrawCard(DrawList& list, const CardController& view)
         glow.texture = textures.Glow();
         glow.transparent = true;
         glow.lit = false;
-        glow.model = glm::translate(frame, {0.0f, 0.0f, HALF_THICKNESS + 0.02f});
+        glow.model = glm::translate(frame, {0.0f, 0.0f, GLOW_Z});
         list.AddMesh(glow);
     }
 
