@@ -49,6 +49,12 @@ void JokerController::Bind(const IJoker& joker)
     iconColor = Brighten(color, ICON_BRIGHTNESS);
     topIcon = data.GetTopIcon(jokerType);
     bottomIcon = data.GetBottomIcon(jokerType);
+    if (engine::Image* image = bgImage.Get()) image->color = color;
+    for (engine::Label* label : {topIconText.Get(), bottomIconText.Get()}) {
+        if (!label) continue;
+        label->SetText(topIcon);
+        label->color = iconColor;
+    }
 }
 
 void JokerController::Bind(JokerType kind) { Bind(Jokers::GetJoker(kind)); }

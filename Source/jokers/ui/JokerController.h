@@ -8,6 +8,8 @@
 #include "Engine/core/Material.h"
 #include "Engine/core/Ref.h"
 #include "Engine/core/Renderer.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Label.h"
 #include "Source/jokers/JokerType.h"
 
 class IJoker;
@@ -24,6 +26,9 @@ public:
 
     JokerData* jokerData = nullptr;
     engine::Ref<engine::Renderer> bgRenderer;
+    // The card as the interface draws it: the tinted background and the two printed icons.
+    engine::Ref<engine::Image> bgImage;
+    engine::Ref<engine::Label> topIconText, bottomIconText;
 
     void Bind(const IJoker& joker);
     void Bind(JokerType jokerType);
