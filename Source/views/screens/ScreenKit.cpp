@@ -1,5 +1,6 @@
 #include "Source/views/screens/ScreenKit.h"
 
+#include "Engine/ui/CanvasGroup.h"
 #include "Source/localization/StaticTextLocalizer.h"
 
 engine::RectTransform* ScreenKit::Rect(const std::string& name, engine::GameObject* parent, glm::vec2 anchor,
@@ -130,12 +131,13 @@ engine::Label* ScreenKit::LocalizedText(engine::RectTransform* rect, const std::
 }
 
 ScreenKit::Panel ScreenKit::ModalPanel(const std::string& name, engine::GameObject* canvas, const std::string& titleKey,
-                                       glm::vec2 size) {
+                                       glm::vec2 size, bool keepRunning) {
     Panel panel;
     engine::RectTransform* root = Fill(name, canvas);
     auto* dim = root->GetGameObject()->AddComponent<engine::Image>();
     dim->color = DIM_COLOR;
     panel.root = root->GetGameObject();
+    if (keepRunning) panel.root->AddComponent<engine::CanvasGroup>();
 
     engine::RectTransform* card = Rect("Card", panel.root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
     Card(card);
@@ -148,7 +150,25 @@ ScreenKit::Panel ScreenKit::ModalPanel(const std::string& name, engine::GameObje
         Button(Rect("Close", panel.card, {1, 1}, {1, 1}, {-18, -18}, {64, 64}), "\u00D7", SECONDARY_COLOR, 48.0f);
     const engine::Ref<engine::GameObject> closing(panel.root);
     panel.closeButton->onClick.Subscribe([closing] {
-        if (engine::GameObject* shown = closing.Get()) shown->SetActive(false);
+        SetPanelShown(closing.Get(), false);
     });
     return panel;
+}
+
+void ScreenKit::SetPanelShown(engine::GameObject* root, bool shown) {
+    if (!root) return;
+    if (auto* group = root->GetComponent<engine::CanvasGroup>()) {
+        group->alpha = shown ? 1.0f : 0.0f;
+        group->blocksRaycasts = shown;
+        group->interactable = shown;
+        root->SetActive(true);
+        return;
+    }
+    root->SetActive(shown);
+}
+
+bool ScreenKit::IsPanelShown(const engine::GameObject* root) {
+    if (!root || !root->IsActiveInHierarchy()) return false;
+    const auto* group = root->GetComponent<engine::CanvasGroup>();
+    return !group || group->alpha > 0.0f;
 }

@@ -47,14 +47,18 @@ public:
     // A horizontal slider: a track, a warm fill and a round handle.
     static engine::Slider* Slider(engine::RectTransform* rect);
     // A full-screen dimmer over the board that takes its presses, holding a centred card of the given
-    // size with a title and a close button; the panel is the dimmer's object.
+    // size with a title and a close button; the panel is the dimmer's object. A panel that keeps
+    // running is hidden by a canvas group instead of being deactivated, so its views keep following
+    // the game while it is closed.
     struct Panel {
         engine::GameObject* root = nullptr;
         engine::GameObject* card = nullptr;
         MButton* closeButton = nullptr;
     };
     static Panel ModalPanel(const std::string& name, engine::GameObject* canvas, const std::string& titleKey,
-                            glm::vec2 size);
+                            glm::vec2 size, bool keepRunning = false);
+    static void SetPanelShown(engine::GameObject* root, bool shown);
+    static bool IsPanelShown(const engine::GameObject* root);
     // A box that shows a check mark while on.
     static engine::Toggle* Toggle(engine::RectTransform* rect);
 };

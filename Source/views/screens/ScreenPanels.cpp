@@ -5,6 +5,10 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Source/localization/StaticTextLocalizer.h"
+#include "Source/quests/ui/AchievementUIController.h"
+#include "Source/quests/ui/QuestPanels.h"
+#include "Source/quests/ui/QuestUIController.h"
+#include "Source/views/hud/HudBar.h"
 #include "Source/views/screens/ScreenKit.h"
 #include "Source/views/settings/SettingsController.h"
 #include "Source/views/settings/SettingsManager.h"
@@ -12,14 +16,26 @@
 
 namespace {
 
-// A button of the menu at the top-left of the HUD bar that opens panel.
-MButton* MenuButton(ScreenPanels& screens, engine::GameObject* bar, int index, const std::string& captionKey,
+// A button of the two-by-two menu in the bottom-left corner that opens panel, with a badge.
+MButton* MenuButton(ScreenPanels& screens, engine::GameObject* menu, int index, const std::string& captionKey,
                     const std::string& panel) {
-    const float x = 20.0f + index * (ScreenPanels::MENU_BUTTON_WIDTH + 12.0f);
-    engine::RectTransform* rect = ScreenKit::Rect(panel + "Button", bar, {0, 1}, {0, 1}, {x, -20},
+    const float x = 20.0f + static_cast<float>(index % 2) * (ScreenPanels::MENU_BUTTON_WIDTH + 12.0f);
+    const float y = 20.0f + static_cast<float>(1 - index / 2) * (ScreenPanels::MENU_BUTTON_HEIGHT + 12.0f);
+    engine::RectTransform* rect = ScreenKit::Rect(panel + "Button", menu, {0, 0}, {0, 0}, {x, y},
                                                   {ScreenPanels::MENU_BUTTON_WIDTH, ScreenPanels::MENU_BUTTON_HEIGHT});
     MButton* button = ScreenKit::Button(rect, "", ScreenKit::SECONDARY_COLOR, 30.0f);
     button->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(captionKey);
+    engine::RectTransform* badge =
+        ScreenKit::Rect("Badge", rect->GetGameObject(), {1, 1}, {0.5f, 0.5f}, {-10, -8}, {44, 44});
+    ScreenKit::Card(badge, {0.85f, 0.16f, 0.22f, 1.0f});
+    engine::Label* count = ScreenKit::Text(ScreenKit::Fill("Count", badge->GetGameObject()), 28.0f,
+                                           engine::TextAnchor::MiddleCenter);
+    count->bold = true;
+    count->wrap = false;
+    count->SetText("!");
+    button->badge = badge->GetGameObject();
+    button->badgeText = count;
+    badge->GetGameObject()->SetActive(false);
     const engine::Ref<ScreenPanels> owner(&screens);
     button->onClick.Subscribe([owner, panel] {
         if (ScreenPanels* s = owner.Get()) s->Open(panel);
@@ -30,6 +46,7 @@ MButton* MenuButton(ScreenPanels& screens, engine::GameObject* bar, int index, c
 }  // namespace
 
 void ScreenPanels::Build(engine::Scene& scene) {
+    HudBar::Build(scene);
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
@@ -38,7 +55,20 @@ void ScreenPanels::Build(engine::Scene& scene) {
     engine::RectTransform* menu = ScreenKit::Fill("Menu", canvasObject);
     SettingsController* settings = SettingsPanel::Build(canvasObject);
     screens->panels.push_back(settings->GetGameObject());
-    MenuButton(*screens, menu->GetGameObject(), 0, "SCREEN_QUESTS_BUTTON", "QuestPanel");
+
+    QuestUIController* quests = QuestPanels::BuildQuestPanel(canvasObject);
+    screens->panels.push_back(quests->GetGameObject());
+    MButton* questButton = MenuButton(*screens, menu->GetGameObject(), 0, "SCREEN_QUESTS_BUTTON", "QuestPanel");
+    quests->notificationBadge = questButton->badge;
+    quests->bounceScaleParent = questButton->GetGameObject();
+    quests->notifAudioConfig.audioFile = "chime";
+    quests->notifAudioConfig.twoD = true;
+
+    AchievementUIController* achievements = QuestPanels::BuildAchievementPanel(canvasObject);
+    screens->panels.push_back(achievements->GetGameObject());
+    MButton* trophyButton = MenuButton(*screens, menu->GetGameObject(), 1, "SCREEN_ACHIEVEMENTS_BUTTON", "AchievementPanel");
+    achievements->claimableBadge = trophyButton->badge;
+    achievements->claimableBadgeText = trophyButton->badgeText;
 
     MButton* gear = ScreenKit::Button(ScreenKit::Rect("SettingsButton", menu->GetGameObject(), {1, 1}, {1, 1}, {-20, -20},
                                                       {MENU_BUTTON_HEIGHT, MENU_BUTTON_HEIGHT}),
@@ -54,5 +84,5 @@ void ScreenPanels::Build(engine::Scene& scene) {
 
 void ScreenPanels::Open(const std::string& name) {
     for (const auto& panel : panels)
-        if (engine::GameObject* object = panel.Get()) object->SetActive(object->GetName() == name);
+        if (engine::GameObject* object = panel.Get()) ScreenKit::SetPanelShown(object, object->GetName() == name);
 }

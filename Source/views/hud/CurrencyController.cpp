@@ -1,0 +1,26 @@
+#include "Source/views/hud/CurrencyController.h"
+
+#include "Source/CurrencyManager.h"
+#include "Source/data/GlobalDataStore.h"
+
+void CurrencyController::OnEnable() {
+    const engine::Ref<CurrencyController> self(this);
+    const auto refresh = [self] {
+        if (CurrencyController* counter = self.Get()) counter->UpdateText();
+    };
+    if (engine::Event<>* changed = CurrencyManager::Get().GetCurrencyChangeEvent(currencyType))
+        currencyChanged = changed->Subscribe(refresh);
+    dataStoreChanged = GlobalDataStore::OnDataStoreChanged.Subscribe(refresh);
+    UpdateText();
+}
+
+void CurrencyController::OnDisable() {
+    if (engine::Event<>* changed = CurrencyManager::Get().GetCurrencyChangeEvent(currencyType))
+        changed->Unsubscribe(currencyChanged);
+    GlobalDataStore::OnDataStoreChanged.Unsubscribe(dataStoreChanged);
+}
+
+void CurrencyController::UpdateText() {
+    if (engine::Label* label = currencyText.Get())
+        label->SetText(CurrencyManager::FormatCurrencyWithSprite(CurrencyManager::Get().GetValue(currencyType), currencyType));
+}

@@ -1,0 +1,46 @@
+// Writes a saved game for the window tests of the screens into DATA_DIR/saves: quests unlocked with
+// one quest on offer and one accepted, enough play for achievement tiers to claim, the later phases
+// reached (chips, runes and two rune collectors) and a few best hands.
+//
+//     screens_save_maker DATA_DIR
+#include <cstdio>
+#include <memory>
+
+#include "Engine/core/Random.h"
+#include "Engine/io/PersistentData.h"
+#include "Source/data/GlobalDataStore.h"
+#include "Source/dialogs/CharacterDialogKey.h"
+#include "Source/quests/Quest.h"
+#include "Source/quests/QuestManager.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: screens_save_maker DATA_DIR\n", stderr);
+        return 2;
+    }
+    engine::Random::Seed(7);
+    engine::PersistentData::SetPath(argv[1]);
+    DataStore ds = GlobalDataStore::NewGameStore();
+    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestUnlock, 1);
+    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestSlots, 1);
+    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockAchievements, 1);
+    ds.seenDialogs = {CharacterDialogKey::FirstGoal, CharacterDialogKey::Phase3Start};
+    ds.currencies[CurrencyType::Coins] = BigDecimal(BigInteger(5), 12);
+    ds.currencies[CurrencyType::PokerChips] = BigDecimal(240);
+    ds.currencies[CurrencyType::Runes] = BigDecimal(12);
+    ds.runes.runeCollectors = 2;
+    ds.achievementsByObjective[QuestObjectiveType::FlipHand].totalProgress = 5000;
+    GlobalDataStore::ds = std::move(ds);
+
+    for (int i = 0; i < 3; ++i) {
+        auto slot = std::make_shared<DataStoreQuestSlot>();
+        slot->fillStartGameTime = 0;
+        if (i < 2) {
+            slot->quest = std::make_shared<Quest>(QuestManager::RollQuestDefinition());
+            slot->status = i == 0 ? QuestSlotStatus::Filled : QuestSlotStatus::Claimed;
+        }
+        GlobalDataStore::ds.quests.push_back(std::move(slot));
+    }
+    GlobalDataStore::Save(true, false, false, false);
+    return 0;
+}
