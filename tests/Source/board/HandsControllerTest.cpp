@@ -1,11 +1,15 @@
 #include "Source/game/HandsController.h"
 
+#include <cmath>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include <gtest/gtest.h>
 
 #include "Engine/core/Transform.h"
 #include "Source/data/GlobalDataStore.h"
+#include "Source/upgrades/Upgrade.h"
 #include "tests/Source/game/GameTestSupport.h"
 
 namespace {
@@ -72,6 +76,26 @@ TEST_F(HandsControllerTest, HandsBeyondTheRowsAndEmptyStoresShowNothingExtra)
     GlobalDataStore::OnDataStoreChanged.Invoke();
     for (const auto& row : list->GetRows()) EXPECT_FALSE(row->IsActiveAndEnabled());
     Frame();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HandsControllerTest, SlotsFittedAfterTheBindLieFaceDownInTheirViews)
+{
+    HandsController* list = MakeList(1);
+    hand().upgrades[UpgradeKey::NumCardsInHand] = 2;
+    manager->ManageHand(hand());
+    Frame();
+    const auto& views = list->GetRows()[0]->cards;
+    ASSERT_TRUE(views[1]->GetGameObject()->IsActiveSelf()) << "the new slot got its view at the next frame";
+    EXPECT_FALSE(views[2]->GetGameObject()->IsActiveSelf());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(views[i]->GetDataStoreHandCard(), hand().cards[i]);
+        const glm::quat turn = views[i]->flipPivot->GetTransform().localRotation;
+        EXPECT_NEAR(std::fabs(glm::degrees(glm::angle(turn))), 180.0f, 1e-2f) << "a blank slot shows its back";
+    }
 }
 
 }  // namespace
