@@ -19,7 +19,7 @@ for ((i = 0; i < taps; i++)); do
 done
 
 xvfb-run -a -s '-screen 0 1280x720x24' "$game" --frames 520 --seed 3 --data-dir "$work/data" \
-    --input-script "$work/taps.txt" --screenshot-at 500:"$work/board.png" >"$work/log.txt" 2>&1
+    --input-script "$work/taps.txt" --screenshot-at 40:"$work/before.png" --screenshot-at 500:"$work/board.png" >"$work/log.txt" 2>&1
 
 # "Play time ...: C coins, E earned in all, H hands, F flips recorded", the last one at quitting.
 line=$(grep 'flips recorded' "$work/log.txt" | tail -1)
@@ -42,6 +42,9 @@ whole=$(awk -v a="$(amount "$saved")" 'BEGIN { printf "%d", int(a) }')
 [[ $whole == "$coins" ]] || { echo "the save holds $saved coins, the log $coins"; exit 1; }
 same "$sum" "$(amount "$saved")" || { echo "the payouts add up to $sum, the balance is $saved"; exit 1; }
 
+# Before the first tap the dealt card shows its back; after the taps, its face.
+back=$("$probe" "$work/before.png" 618 378 44 64)
+awk -v f="$back" 'BEGIN { exit !(f < 0.2) }' || { echo "the card does not lie face down before the taps (cream share $back)"; exit 1; }
 face=$("$probe" "$work/board.png" 618 378 44 64)
 awk -v f="$face" 'BEGIN { exit !(f > 0.35) }' || { echo "the card does not lie face up (cream share $face)"; exit 1; }
 echo "$taps taps paid $saved coins exactly; the card lies face up (cream share $face)"
