@@ -23,6 +23,7 @@
 #include "Source/views/upgrades/UpgradeButtonView.h"
 #include "Source/views/upgrades/UpgradeGraphRenderer.h"
 #include "Source/views/upgrades/UpgradePanels.h"
+#include "Source/views/upgrades/UpgradeRunPrices.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
 
 namespace {
@@ -82,6 +83,23 @@ void BM_ShiftCtrlPreviewOfATenThousandLevelRow(benchmark::State& state)
     GlobalDataStore::ds = DataStore();
 }
 BENCHMARK(BM_ShiftCtrlPreviewOfATenThousandLevelRow)->Unit(benchmark::kMicrosecond);
+
+// The first preview after a purchase: every level the balance pays for is priced once.
+void BM_FirstShiftCtrlPreviewAfterAPurchase(benchmark::State& state)
+{
+    GlobalDataStore::ds = DataStore();
+    GlobalDataStore::ds.hands.assign(1, std::make_shared<DataStoreHand>());
+    DataStoreHand& hand = *GlobalDataStore::ds.hands.front();
+    const Upgrade& row = Upgrades::Get(UpgradeKey::AutoBonus);
+    BigDecimal money(0);
+    for (int level = 1; level <= state.range(0); ++level) money = money + row.cost(level, hand);
+    for (auto _ : state) {
+        UpgradeRunPrices prices;
+        benchmark::DoNotOptimize(prices.GetAffordableCount(UpgradeKey::AutoBonus, hand, money, 10000));
+    }
+    GlobalDataStore::ds = DataStore();
+}
+BENCHMARK(BM_FirstShiftCtrlPreviewAfterAPurchase)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenGlobalTreeFrame(benchmark::State& state)
 {

@@ -152,10 +152,10 @@ int UpgradeButton::GetDesiredBuyAmount() const
     const Upgrade& row = Upgrades::Get(upgradeKey);
     const int left = MaxLevel(row) - upgradeContainer->GetUpgradeLevel(upgradeKey);
     if (left <= 1) return 1;
-    // One pass over the levels adds each level's price once: the sums are those of every shorter
-    // run's price, so the answer is the longest affordable run without pricing each run afresh.
+    // The longest run the balance pays for. Each level is priced once, and only as the balance
+    // reaches it, rather than every run being priced afresh.
     const BigDecimal money = CurrencyManager::Get().GetValue(row.costCurrency);
-    const int affordable = HandsManager::Get().GetMaxUpgradeCount(upgradeKey, *upgradeContainer, money, left);
+    const int affordable = runPrices.GetAffordableCount(upgradeKey, *upgradeContainer, money, left);
     return affordable < 1 ? 1 : affordable;
 }
 

@@ -11,6 +11,7 @@
 #include "Source/upgrades/IUpgradeContainer.h"
 #include "Source/upgrades/Upgrade.h"
 #include "Source/views/upgrades/UpgradeData.h"
+#include "Source/views/upgrades/UpgradeRunPrices.h"
 
 // The button of one upgrade in one store: its icon and level badge, a lock while it cannot be
 // bought and a checkmark once complete, and the tooltip through which the player buys it. Shift,
@@ -60,6 +61,8 @@ private:
     int desiredBuyAmount = 1;
     bool canBuyUpgrade = false;
     bool needUpdateInteractability = false;
+    // Shift and Ctrl together scan the row's levels; the prices found stay for the next scans.
+    mutable UpgradeRunPrices runPrices;
 
     engine::Event<>* currencyEvent = nullptr;
     engine::EventToken currencyToken = 0;
