@@ -23,6 +23,7 @@
 #include "Engine/text/FontBackend.h"
 #include "Engine/text/ttf/TtfFontBackend.h"
 #include "Engine/ui/EventSystem.h"
+#include "Source/environment/CarnivalProps.h"
 #include "Source/environment/CarnivalStage.h"
 #include "Source/views/hud/CoinCounterHud.h"
 #include "Source/views/screens/ScreenPanels.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
         GameScenes::Configure(options);
         CrossPromoSetup::Register(options);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalStage::Build);
+        GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalProps::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CoinCounterHud::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, ScreenPanels::Build);
         GameScenes::RegisterAll(app.GetSceneManager());

@@ -1,0 +1,107 @@
+#include "Source/environment/PropMeshes.h"
+
+#include <cmath>
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include "Engine/render/MeshBuilder.h"
+
+using engine::render::MeshBuilder;
+using engine::render::MeshData;
+
+namespace {
+
+constexpr float PI = glm::pi<float>();
+
+glm::mat4 At(const glm::vec3& position) { return glm::translate(glm::mat4(1.0f), position); }
+
+}  // namespace
+
+MeshData PropMeshes::Stand(float height) {
+    MeshData mesh;
+    const glm::vec2 foot[] = {{0.0f, 0.0f}, {4.5f, 0.0f}, {4.5f, 0.8f}, {3.2f, 1.4f}, {1.0f, 1.8f}, {0.0f, 1.8f}};
+    MeshBuilder::Append(mesh, MeshBuilder::Lathe(foot, 16), glm::mat4(1.0f));
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.7f, height, 10), At({0.0f, height * 0.5f + 1.0f, 0.0f}));
+    return mesh;
+}
+
+MeshData PropMeshes::GlobeSea() { return MeshBuilder::Sphere(5.0f, 20, 12); }
+
+MeshData PropMeshes::GlobeLand() {
+    MeshData mesh;
+    // Blobs of land standing just out of the sea, scattered round the globe.
+    const glm::vec3 spots[] = {{0.6f, 0.5f, -0.6f}, {-0.7f, 0.2f, -0.6f}, {0.2f, -0.5f, -0.8f},
+                               {0.8f, -0.1f, 0.5f}, {-0.5f, 0.6f, 0.6f}, {-0.3f, -0.6f, 0.7f}};
+    for (const glm::vec3& spot : spots)
+        MeshBuilder::Append(mesh, MeshBuilder::Sphere(1.9f, 8, 5), glm::scale(At(glm::normalize(spot) * 4.0f), {1.0f, 0.8f, 1.0f}));
+    return mesh;
+}
+
+MeshData PropMeshes::BrassRing(float radius) {
+    return MeshBuilder::Torus(radius, 0.35f, 28, 6);
+}
+
+MeshData PropMeshes::HornTube() {
+    MeshData mesh;
+    // The tube curls from the mouthpiece at the left up into the bell at the right.
+    constexpr int STEPS = 7;
+    for (int i = 0; i < STEPS; ++i) {
+        const float t = static_cast<float>(i) / (STEPS - 1);
+        const float angle = PI * (1.0f - 0.75f * t);
+        const glm::vec3 at(4.0f * std::cos(angle), 4.0f * std::sin(angle) * 0.6f, 0.0f);
+        MeshBuilder::Append(mesh, MeshBuilder::Sphere(0.7f + 0.35f * t, 10, 6), At(at));
+    }
+    MeshBuilder::Append(mesh, MeshBuilder::Sphere(0.9f, 10, 6), At({-4.4f, 0.0f, 0.0f}));
+    return mesh;
+}
+
+MeshData PropMeshes::HornBell() {
+    // Opens along +y from the origin; the prop tilts it toward the upper right.
+    const glm::vec2 bell[] = {{1.0f, 0.0f}, {1.3f, 1.5f}, {2.0f, 2.8f}, {3.4f, 3.8f}, {3.6f, 4.0f}, {0.0f, 3.3f}};
+    return MeshBuilder::Lathe(bell, 18, true);
+}
+
+MeshData PropMeshes::LampPost() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.5f, 14.0f, 10), At({0.0f, 8.0f, 0.0f}));
+    const glm::vec2 shade[] = {{4.5f, 0.0f}, {2.0f, 3.2f}, {0.6f, 3.6f}, {0.0f, 3.6f}};
+    MeshBuilder::Append(mesh, MeshBuilder::Lathe(shade, 14), At({0.0f, 16.0f, 0.0f}));
+    return mesh;
+}
+
+MeshData PropMeshes::LampBulb() { return MeshBuilder::Sphere(1.8f, 14, 8); }
+
+MeshData PropMeshes::CrystalGlass() { return MeshBuilder::Sphere(4.8f, 22, 14); }
+
+MeshData PropMeshes::CrystalMist() {
+    MeshData mesh;
+    for (int i = 0; i < 5; ++i) {
+        const float angle = 2.0f * PI * static_cast<float>(i) / 5.0f;
+        MeshBuilder::Append(mesh, MeshBuilder::Sphere(1.3f, 8, 5), At({2.2f * std::cos(angle), 0.6f * std::sin(angle * 2.0f), 2.2f * std::sin(angle)}));
+    }
+    return mesh;
+}
+
+MeshData PropMeshes::JackBox() { return MeshBuilder::RoundedBox({9.0f, 8.0f, 9.0f}, 0.6f, 2); }
+
+MeshData PropMeshes::JackHead() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::Sphere(2.6f, 14, 9), glm::mat4(1.0f));
+    MeshBuilder::Append(mesh, MeshBuilder::Cone(2.4f, 4.0f, 12), At({0.0f, 3.6f, 0.0f}));
+    return mesh;
+}
+
+MeshData PropMeshes::JackSpring() {
+    MeshData mesh;
+    for (int i = 0; i < 4; ++i)
+        MeshBuilder::Append(mesh, MeshBuilder::Torus(1.4f, 0.3f, 14, 5), At({0.0f, 0.8f + 1.2f * static_cast<float>(i), 0.0f}));
+    return mesh;
+}
+
+MeshData PropMeshes::ConfettiCannon() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(1.9f, 8.0f, 14), At({0.0f, 4.0f, 0.0f}));
+    MeshBuilder::Append(mesh, MeshBuilder::Torus(2.0f, 0.45f, 14, 6), At({0.0f, 8.0f, 0.0f}));
+    return mesh;
+}
