@@ -70,8 +70,14 @@ void QuestRowUIController::Bind(std::shared_ptr<DataStoreQuestSlot> slot) {
     Show(objectiveText.Get(), !filling);
     Show(icon.Get(), !filling);
     Show(primaryButton.Get(), !filling);
-    Show(secondaryButton.Get(), status == QuestSlotStatus::Filled ||
-                                    (status == QuestSlotStatus::Claimed && bound.questType == QuestType::Quest));
+    const bool secondaryShown =
+        status == QuestSlotStatus::Filled || (status == QuestSlotStatus::Claimed && bound.questType == QuestType::Quest);
+    Show(secondaryButton.Get(), secondaryShown);
+    // Alone, the primary button takes the secondary one's place at the row's end.
+    if (!secondaryShown)
+        if (MButton* primary = primaryButton.Get())
+            if (auto* rect = primary->GetComponent<engine::RectTransform>(); rect && secondaryButtonLayoutElement.Get())
+                rect->anchoredPosition.x = secondaryButtonLayoutElement.Get()->anchoredPosition.x;
     Show(fillingText.Get(), filling);
     if (engine::GameObject* container = questFillContainer.Get())
         container->SetActive(filling);

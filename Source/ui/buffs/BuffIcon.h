@@ -11,4 +11,6 @@ struct BuffIcon {
     std::string tooltip;
     // Game seconds until the newest stack runs out, never below 0.
     float remainingSeconds = 0;
+    // The newest stack's whole duration, so a view can show the time left as a fraction.
+    float durationSeconds = 0;
 };

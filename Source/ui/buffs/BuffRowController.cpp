@@ -18,6 +18,7 @@ void BuffRowController::Bind(const std::map<BuffType, BuffLinkedList>& buffs)
         const std::string descriptionKey = key == descriptionKeys.end() ? std::string() : key->second;
         icon.tooltip = stacks.Last()->GetTooltipDescription(descriptionKey, icon.stacks);
         const auto& newest = stacks.First();
+        icon.durationSeconds = newest->GetDuration();
         icon.remainingSeconds =
             std::max(0.0f, newest->GetDuration() - static_cast<float>(now - newest->StartTime()));
         icons.push_back(std::move(icon));

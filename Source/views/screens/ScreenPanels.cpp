@@ -8,6 +8,8 @@
 #include "Source/quests/ui/AchievementUIController.h"
 #include "Source/quests/ui/QuestPanels.h"
 #include "Source/quests/ui/QuestUIController.h"
+#include "Source/ui/runes/RunePanel.h"
+#include "Source/ui/runes/RuneUIController.h"
 #include "Source/views/hud/HudBar.h"
 #include "Source/views/screens/ScreenKit.h"
 #include "Source/views/settings/SettingsController.h"
@@ -69,6 +71,14 @@ void ScreenPanels::Build(engine::Scene& scene) {
     MButton* trophyButton = MenuButton(*screens, menu->GetGameObject(), 1, "SCREEN_ACHIEVEMENTS_BUTTON", "AchievementPanel");
     achievements->claimableBadge = trophyButton->badge;
     achievements->claimableBadgeText = trophyButton->badgeText;
+
+    RuneUIController* runes = RunePanel::Build(canvasObject);
+    screens->panels.push_back(runes->GetGameObject());
+    MButton* runeButton = MenuButton(*screens, menu->GetGameObject(), 3, "SCREEN_RUNES_BUTTON", "RunePanel");
+    runes->notificationBadge = runeButton->badge;
+    runes->notificationBadgeText = runeButton->badgeText;
+    runes->bounceScaleParent = runeButton->GetGameObject();
+    RunePanel::BuildBuffRow(scene, menu->GetGameObject());
 
     MButton* gear = ScreenKit::Button(ScreenKit::Rect("SettingsButton", menu->GetGameObject(), {1, 1}, {1, 1}, {-20, -20},
                                                       {MENU_BUTTON_HEIGHT, MENU_BUTTON_HEIGHT}),
