@@ -125,7 +125,7 @@ void BoardViews::Start()
     vfx->jar = jar;
 
     engine::GameObject& root = *vfx->GetGameObject();
-    const EffectLook coins{"CoinParticles", {1.0f, 0.84f, 0.25f, 1.0f}, {1.0f, 0.72f, 0.12f, 1.0f}, {2.0f, 2.6f}, 26.0f, 45.0f, false};
+    const EffectLook coins{"CoinParticles", {1.0f, 0.84f, 0.25f, 1.0f}, {1.0f, 0.72f, 0.12f, 1.0f}, {3.0f, 3.8f}, 26.0f, 45.0f, false};
     vfx->coinParticles = MakeEffect(root, coins, jarMouth);
     const EffectLook attacks[] = {
         {"SlashParticles", {1.0f, 0.35f, 0.25f, 1.0f}, {1.0f, 0.75f, 0.4f, 1.0f}, {2.4f, 3.0f}, 6.0f, 55.0f, true},
