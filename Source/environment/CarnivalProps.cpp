@@ -59,6 +59,8 @@ const PropResources& Resources() {
     return r;
 }
 
+// The props are modelled at a handy size and drawn larger, to read from across the room.
+constexpr float PROP_SCALE = 1.35f;
 const Color WOOD{0.42f, 0.26f, 0.16f, 1.0f};
 const Color BRASS{0.92f, 0.68f, 0.26f, 1.0f};
 
@@ -79,6 +81,7 @@ engine::render::MeshRenderer* AddPiece(GameObject* parent, const std::string& na
 GameObject* AddProp(engine::Scene& scene, const char* name, const glm::vec3& at, const glm::vec3& hitCenter, const glm::vec3& hitSize) {
     GameObject* prop = scene.CreateObject(name);
     prop->GetTransform().localPosition = at;
+    prop->GetTransform().localScale = glm::vec3(PROP_SCALE);
     prop->AddComponent<engine::BoxCollider>(hitCenter, hitSize);
     return prop;
 }
@@ -139,8 +142,8 @@ void AddHorn(engine::Scene& scene, const PropResources& r) {
     auto brass = Paint("HornBrass", BRASS, {0.12f, 0.07f, 0.0f, 1.0f});
     AddPiece(body, "Tube", r.hornTube, brass);
     GameObject* mouth = body->CreateChild("Mouth");
-    mouth->GetTransform().localPosition = {3.0f, 2.2f, 0.0f};
-    mouth->GetTransform().localRotation = glm::angleAxis(glm::radians(-40.0f), glm::vec3(0, 0, 1));
+    mouth->GetTransform().localPosition = {2.8f, 1.6f, 0.0f};
+    mouth->GetTransform().localRotation = glm::angleAxis(glm::radians(-45.0f), glm::vec3(0, 0, 1));
     engine::render::MeshRenderer* bell = AddPiece(mouth, "Bell", r.hornBell, brass);
 
     auto* horn = prop->AddComponent<HornController>();
@@ -189,19 +192,20 @@ void AddCrystalBall(engine::Scene& scene, const PropResources& r) {
 }
 
 void AddJackInABox(engine::Scene& scene, const PropResources& r) {
-    GameObject* prop = AddProp(scene, "JackInABox", CarnivalProps::JACK_IN_A_BOX_POSITION, {0, 6, 0}, {11, 14, 11});
+    GameObject* prop = AddProp(scene, "JackInABox", CarnivalProps::JACK_IN_A_BOX_POSITION, {0, 10, 0}, {11, 20, 11});
+    AddPiece(prop, "Stand", r.stand, Paint("JackStand", WOOD));
     engine::render::MeshRenderer* box = AddPiece(prop, "Box", r.jackBox, Paint("JackBox", {0.86f, 0.20f, 0.24f, 1.0f}));
-    box->GetTransform().localPosition = {0.0f, 4.0f, 0.0f};
+    box->GetTransform().localPosition = {0.0f, 9.0f, 0.0f};
     GameObject* jack = prop->CreateChild("Jack");
-    jack->GetTransform().localPosition = {0.0f, 4.0f, 0.0f};
+    jack->GetTransform().localPosition = {0.0f, 9.0f, 0.0f};
     AddPiece(jack, "Spring", r.jackSpring, Paint("JackSpring", {0.85f, 0.85f, 0.88f, 1.0f}));
     engine::render::MeshRenderer* head = AddPiece(jack, "Head", r.jackHead, Paint("JackHead", {0.99f, 0.90f, 0.78f, 1.0f}));
     head->GetTransform().localPosition = {0.0f, 5.0f, 0.0f};
 
     GameObject* rest = prop->CreateChild("RestPose");
-    rest->GetTransform().localPosition = {0.0f, 4.0f, 0.0f};
+    rest->GetTransform().localPosition = {0.0f, 9.0f, 0.0f};
     GameObject* up = prop->CreateChild("UpPose");
-    up->GetTransform().localPosition = {0.0f, 11.0f, 0.0f};
+    up->GetTransform().localPosition = {0.0f, 16.0f, 0.0f};
     up->GetTransform().localRotation = glm::angleAxis(glm::radians(12.0f), glm::vec3(0, 0, 1));
 
     auto* animator = prop->AddComponent<SpringAnimator>();

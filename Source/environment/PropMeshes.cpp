@@ -44,15 +44,24 @@ MeshData PropMeshes::BrassRing(float radius) {
 
 MeshData PropMeshes::HornTube() {
     MeshData mesh;
-    // The tube curls from the mouthpiece at the left up into the bell at the right.
-    constexpr int STEPS = 7;
+    // The tube curls from the mouthpiece at the left up into the bell at the right, widening as it goes.
+    constexpr int STEPS = 9;
+    glm::vec3 previous(0.0f);
     for (int i = 0; i < STEPS; ++i) {
         const float t = static_cast<float>(i) / (STEPS - 1);
         const float angle = PI * (1.0f - 0.75f * t);
-        const glm::vec3 at(4.0f * std::cos(angle), 4.0f * std::sin(angle) * 0.6f, 0.0f);
-        MeshBuilder::Append(mesh, MeshBuilder::Sphere(0.7f + 0.35f * t, 10, 6), At(at));
+        const glm::vec3 at(4.0f * std::cos(angle), 2.4f * std::sin(angle), 0.0f);
+        const float radius = 0.55f + 0.4f * t;
+        MeshBuilder::Append(mesh, MeshBuilder::Sphere(radius, 12, 6), At(at));
+        if (i > 0) {
+            const glm::vec3 d = at - previous;
+            const glm::mat4 along = glm::rotate(At((at + previous) * 0.5f), std::atan2(d.y, d.x) - PI * 0.5f, glm::vec3(0, 0, 1));
+            MeshBuilder::Append(mesh, MeshBuilder::Cylinder(radius, glm::length(d), 12), along);
+        }
+        previous = at;
     }
-    MeshBuilder::Append(mesh, MeshBuilder::Sphere(0.9f, 10, 6), At({-4.4f, 0.0f, 0.0f}));
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.45f, 1.4f, 10),
+                        glm::rotate(At({-4.5f, 0.0f, 0.0f}), PI * 0.5f, glm::vec3(0, 0, 1)));
     return mesh;
 }
 
