@@ -119,25 +119,37 @@ void BigDecimal::SetNormalised(std::int64_t exponent) {
     UpdateMagnitudeKey();
 }
 
+void BigDecimal::SetShortNormalised(std::int64_t exponent, bool endsInZero) {
+    if (endsInZero) [[unlikely]] {
+        SetNormalised(exponent);
+        return;
+    }
+    if (mantissa_.IsZero()) {
+        exponent_ = 0;
+        magnitudeKey_ = 0;
+        return;
+    }
+    if (exponent < INT_LOWEST || exponent > INT_HIGHEST)
+        throw ExponentOutOfRange(exponent);
+    exponent_ = static_cast<int>(exponent);
+    UpdateMagnitudeKey();
+}
+
 void BigDecimal::UpdateMagnitudeKey() {
     if (mantissa_.IsZero()) {
         magnitudeKey_ = 0;
         return;
     }
-    // 16 log2 (1 + k / 32), rounded down: the fraction of the mantissa's logarithm from the five
-    // bits after its leading one.
-    static constexpr std::array<std::int8_t, 32> FRACTION = {0,  0,  1,  2,  2,  3,  3,  4,  5,  5,  6,
-                                                             6,  7,  7,  8,  8,  9,  9,  10, 10, 11, 11,
-                                                             12, 12, 12, 13, 13, 14, 14, 14, 15, 15};
-    // floor(16 e log2 10), from log2 10 in 61-bit fixed point; the error is far below one for any
-    // int exponent.
+    // floor(KEY_UNITS e log2 10), from log2 10 in 61-bit fixed point; the error is far below one
+    // for any int exponent.
     constexpr __int128 LOG2_OF_TEN_Q61 = static_cast<__int128>(0x6A4D3C25E68DC57FULL);
-    constexpr std::int64_t OFFSET = std::int64_t{1} << 29;
-    constexpr std::int64_t LIMIT = std::int64_t{1} << 28;
-    const auto power = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> 57);
+    constexpr std::int64_t OFFSET = std::int64_t{1} << 30;
+    constexpr std::int64_t LIMIT = OFFSET - 2 * MAGNITUDE_KEY_MARGIN;
+    const auto power = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
     std::size_t bitLength = 0;
     const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
-    const std::int64_t m = 16 * (static_cast<std::int64_t>(bitLength) - 1) + FRACTION[(leading >> 58) & 31] + power;
+    const std::int64_t m = KEY_UNITS * (static_cast<std::int64_t>(bitLength) - 1) +
+                           KEY_FRACTIONS[(leading >> (63 - KEY_FRACTION_BITS)) & (KEY_UNITS - 1)] + power;
     const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
     magnitudeKey_ = mantissa_.IsNegative() ? -key : key;
 }
@@ -228,15 +240,29 @@ BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool
 
 BigDecimal BigDecimal::AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract) {
     BigDecimal result;
+    // Which operand is higher falls either way at random: chosen by masks, not by a branch.
+    const bool leftHigher = left.exponent_ > right.exponent_;
+    const BigDecimal& high = Pick(leftHigher, left, right);
+    const BigDecimal& low = Pick(leftHigher, right, left);
+    const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+    // Amounts of up to three limbs a few dozen places apart, nearly every sum in play: one fixed
+    // pass that also tells whether the sum can end in a zero. At different exponents it cannot,
+    // unless an operand was written unnormalised, so the strip is all but never run.
+    if (gap <= BigInteger::MAX_SHORT_TEN_EXPONENT && BigInteger::IsShort(high.mantissa_) &&
+        BigInteger::IsShort(low.mantissa_)) {
+        const bool endsInZero = BigInteger::AddScaledShort(result.mantissa_, high.mantissa_,
+                                                           static_cast<unsigned>(gap), low.mantissa_, subtract);
+        // With the right operand scaled that gave right * 10^gap - left.
+        result.mantissa_.NegateIf(subtract && !leftHigher);
+        result.SetShortNormalised(low.exponent_, endsInZero);
+        return result;
+    }
     if (left.exponent_ == right.exponent_) {
         BigInteger::Add(result.mantissa_, left.mantissa_, right.mantissa_, subtract);
         result.SetNormalised(left.exponent_);
         return result;
     }
-    const bool leftHigher = left.exponent_ > right.exponent_;
-    const BigDecimal& high = leftHigher ? left : right;
-    const BigDecimal& low = leftHigher ? right : left;
-    const std::int64_t shift = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+    const std::int64_t shift = gap;
     if (shift > MAX_SHIFT_DIGITS) {
         // Aligning would build a mantissa of more than MAX_SHIFT_DIGITS digits for a part far below
         // anything shown; the larger amount stands for the sum.
@@ -261,8 +287,14 @@ BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
     BigDecimal result;
     if (a.mantissa_.IsZero() || b.mantissa_.IsZero())
         return result;
+    const std::int64_t exponent = static_cast<std::int64_t>(a.exponent_) + b.exponent_;
+    if (BigInteger::IsShort(a.mantissa_) && BigInteger::IsShort(b.mantissa_)) {
+        const bool endsInZero = BigInteger::MultiplyShort(result.mantissa_, a.mantissa_, b.mantissa_);
+        result.SetShortNormalised(exponent, endsInZero);
+        return result;
+    }
     BigInteger::Multiply(result.mantissa_, a.mantissa_, b.mantissa_);
-    result.SetNormalised(static_cast<std::int64_t>(a.exponent_) + b.exponent_);
+    result.SetNormalised(exponent);
     return result;
 }
 
@@ -303,12 +335,7 @@ int BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
     // Close amounts fall either way at random: the operands are ordered, and the order turned
     // back round, by masks and arithmetic rather than by branches the predictor would miss.
     const bool aHigher = a.exponent_ > b.exponent_;
-    const auto mask = std::uintptr_t{0} - static_cast<std::uintptr_t>(aHigher);
-    const auto aAddress = reinterpret_cast<std::uintptr_t>(&a);
-    const auto bAddress = reinterpret_cast<std::uintptr_t>(&b);
-    const auto* high = reinterpret_cast<const BigDecimal*>((aAddress & mask) | (bAddress & ~mask));
-    const auto* low = reinterpret_cast<const BigDecimal*>((bAddress & mask) | (aAddress & ~mask));
-    return CompareMagnitudes(*high, *low) * sign * (2 * static_cast<int>(aHigher) - 1);
+    return CompareMagnitudes(Pick(aHigher, a, b), Pick(aHigher, b, a)) * sign * (2 * static_cast<int>(aHigher) - 1);
 }
 
 int BigDecimal::CompareMagnitudes(const BigDecimal& high, const BigDecimal& low) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -115,8 +116,9 @@ public:
     // Exact for any two values. Amounts of clearly different size are told apart by their
     // magnitude keys alone; only close ones compare digits.
     friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
-        const int keyGap = a.magnitudeKey_ - b.magnitudeKey_;
-        if (keyGap >= MAGNITUDE_KEY_MARGIN || keyGap <= -MAGNITUDE_KEY_MARGIN)
+        // Keys of opposite signs may lie more than an int apart. One test for both sides of the margin.
+        const std::int64_t keyGap = std::int64_t{a.magnitudeKey_} - b.magnitudeKey_;
+        if (static_cast<std::uint64_t>(keyGap + MAGNITUDE_KEY_MARGIN - 1) >= 2 * MAGNITUDE_KEY_MARGIN - 1)
             return keyGap <=> 0;
         return CompareExactly(a, b) <=> 0;
     }
@@ -157,6 +159,8 @@ private:
     // Normalises the mantissa in place under a wide exponent, failing clearly when the result
     // leaves the int range.
     void SetNormalised(std::int64_t exponent);
+    // The same for a mantissa already known to end in a zero or not.
+    void SetShortNormalised(std::int64_t exponent, bool endsInZero);
     // left + right, or left - right when subtract.
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
     static BigDecimal AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract);
@@ -164,22 +168,54 @@ private:
     static int CompareExactly(const BigDecimal& a, const BigDecimal& b);
     // |high| against |low| (-1, 0 or 1) for non-zero values with high.Exponent() > low.Exponent().
     static int CompareMagnitudes(const BigDecimal& high, const BigDecimal& low);
+    // first when choose, else second, by a mask rather than a branch the predictor would miss.
+    static const BigDecimal& Pick(bool choose, const BigDecimal& first, const BigDecimal& second) {
+        const auto mask = std::uintptr_t{0} - static_cast<std::uintptr_t>(choose);
+        const auto firstAddress = reinterpret_cast<std::uintptr_t>(&first);
+        const auto secondAddress = reinterpret_cast<std::uintptr_t>(&second);
+        return *reinterpret_cast<const BigDecimal*>((firstAddress & mask) | (secondAddress & ~mask));
+    }
     // Recomputes magnitudeKey_ from the two fields; every write of them ends here.
     void UpdateMagnitudeKey();
     // Truncate with a wide precision (Floor's can leave the int range).
     static BigDecimal TruncateWide(const BigDecimal& normalised, std::int64_t precision);
 
-    // Keys this far apart decide an ordering (see UpdateMagnitudeKey).
-    static constexpr int MAGNITUDE_KEY_MARGIN = 3;
+    // The key counts in 1/KEY_UNITS of a binary order of magnitude, the fraction read from the
+    // KEY_FRACTION_BITS bits after the mantissa's leading one.
+    static constexpr int KEY_FRACTION_BITS = 8;
+    static constexpr int KEY_UNITS = 1 << KEY_FRACTION_BITS;
+    // floor(KEY_UNITS log2 (1 + k / KEY_UNITS)), found bit by bit by squaring in 62-bit fixed
+    // point; truncating each square keeps every entry at or below the true logarithm.
+    static constexpr std::array<std::int16_t, KEY_UNITS> KEY_FRACTIONS = [] {
+        std::array<std::int16_t, KEY_UNITS> fractions{};
+        constexpr int POINT = 62;
+        for (int k = 0; k < KEY_UNITS; ++k) {
+            unsigned __int128 y = (static_cast<unsigned __int128>(KEY_UNITS + k) << POINT) / KEY_UNITS;
+            int bits = 0;
+            for (int bit = 0; bit < KEY_FRACTION_BITS; ++bit) {
+                y = (y * y) >> POINT;
+                bits <<= 1;
+                if (y >= static_cast<unsigned __int128>(2) << POINT) {
+                    bits |= 1;
+                    y >>= 1;
+                }
+            }
+            fractions[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(bits);
+        }
+        return fractions;
+    }();
+    // Keys this far apart decide an ordering: the key lies below KEY_UNITS log2 |value| by less
+    // than 1.45 (the mantissa bits dropped) + 2 (the table) + 1 (the power of ten).
+    static constexpr int MAGNITUDE_KEY_MARGIN = 5;
 
     BigInteger mantissa_;
     int exponent_ = 0;
-    // Derived from the two fields and never saved: the sign times (2^29 + m), m being 16 log2 |value|
-    // rounded down through the mantissa's bit length, the five bits after its leading one and
-    // floor(16 Exponent log2 10), clamped to +-2^28; 0 for zero. m lies at most 2.72 below
-    // 16 log2 |value|, so values whose keys differ by MAGNITUDE_KEY_MARGIN or more are ordered by
-    // their keys, and amounts of one order of magnitude mostly are too. It sits in what would
-    // otherwise be padding.
+    // Derived from the two fields and never saved: the sign times (2^30 + m), m being
+    // KEY_UNITS log2 |value| rounded down through the mantissa's bit length, the bits after its
+    // leading one and floor(KEY_UNITS Exponent log2 10), clamped to within 2 MAGNITUDE_KEY_MARGIN
+    // of +-2^30; 0 for zero. Values whose keys differ by MAGNITUDE_KEY_MARGIN or more are ordered
+    // by their keys, which covers nearly all amounts more than about 1% apart, and keys of either
+    // sign lie further apart than that. It sits in what would otherwise be padding.
     int magnitudeKey_ = 0;
 };
 

@@ -105,6 +105,11 @@ public:
     bool IsNegative() const { return size_ < 0; }
     BigInteger Abs() const;
     void Negate() { size_ = -size_; }
+    // Negates when negate, without a branch.
+    void NegateIf(bool negate) {
+        const int mask = -static_cast<int>(negate);
+        size_ = (size_ ^ mask) - mask;
+    }
     // Bits of |value| (0 for 0).
     std::size_t BitLength() const {
         if (size_ == 0)
@@ -163,6 +168,19 @@ public:
         AddScaledGenerally(sum, scaled, tenExponent, addend, subtract);
     }
     static void Multiply(BigInteger& product, const BigInteger& a, const BigInteger& b);
+
+    // Amounts of up to 57 digits fit three limbs; their products, and their sums at gaps of up
+    // to 38 places, take at most six. These are built in fixed passes with no loop, no branch on
+    // the operands' lengths and no GMP call, then tested for a trailing decimal zero on the way.
+    static constexpr int SHORT_LIMBS = 3;
+    static constexpr unsigned int MAX_SHORT_TEN_EXPONENT = 38;
+    static bool IsShort(const BigInteger& value) { return value.LimbCount() <= SHORT_LIMBS; }
+    // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and
+    // tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of ten.
+    static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                               const BigInteger& addend, bool subtract);
+    // product = a * b, both short and non-zero; the same return.
+    static bool MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b);
     // Truncating division: the quotient takes the sign of a / b, the remainder that of a.
     static void Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder);
 
@@ -265,6 +283,44 @@ private:
     static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
 
     unsigned int StripDecimalZeros();
+    // The first N limbs of a short value, those above its length read as zero. The limbs
+    // past the length lie within the value's storage (inline, or a heap block of more), so they
+    // are read and masked rather than branched on.
+    template <int N>
+    void ShortLimbs(mp_limb_t (&words)[N]) const {
+        const mp_limb_t* limbs = Limbs();
+        const int count = LimbCount();
+        for (int i = 0; i < N; ++i)
+            words[i] = limbs[i] & (mp_limb_t{0} - static_cast<mp_limb_t>(i < count));
+    }
+    // x + y + carry in one word, the carry out left in carry.
+    static mp_limb_t AddWithCarry(mp_limb_t x, mp_limb_t y, mp_limb_t& carry) {
+        const unsigned __int128 wide = static_cast<unsigned __int128>(x) + y + carry;
+        carry = static_cast<mp_limb_t>(wide >> 64);
+        return static_cast<mp_limb_t>(wide);
+    }
+
+    // x - y - borrow in one word, the borrow out left in borrow.
+    static mp_limb_t SubtractWithBorrow(mp_limb_t x, mp_limb_t y, mp_limb_t& borrow) {
+        const unsigned __int128 wide = static_cast<unsigned __int128>(x) - y - borrow;
+        borrow = static_cast<mp_limb_t>(wide >> 64) & 1;
+        return static_cast<mp_limb_t>(wide);
+    }
+
+    // x * y + add + carry: the low word returned, the high word left in carry.
+    static mp_limb_t MultiplyAdd(mp_limb_t x, mp_limb_t y, mp_limb_t add, mp_limb_t& carry) {
+        const unsigned __int128 wide = static_cast<unsigned __int128>(x) * y + add + carry;
+        carry = static_cast<mp_limb_t>(wide >> 64);
+        return static_cast<mp_limb_t>(wide);
+    }
+    // Stores the words, least significant first, as the magnitude with the given sign and
+    // returns whether it is a non-zero multiple of ten.
+    template <int N>
+    bool SetShortResult(const mp_limb_t (&words)[N], bool negative);
+    // AddScaledShort over operands of N limbs.
+    template <int N>
+    static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                               const BigInteger& addend, bool subtract);
     // Whether the magnitude is a non-zero multiple of ten, without a branch on the digits.
     static bool EndsInDecimalZero(const mp_limb_t* limbs, int count) {
         if (count == 1)
@@ -446,3 +502,91 @@ private:
         mp_limb_t* heap_;
     };
 };
+
+// The fixed passes of short sums and products, inline so that a whole amount operation compiles
+// into one function.
+template <int N>
+bool BigInteger::SetShortResult(const mp_limb_t (&words)[N], bool negative) {
+    Reserve(N);
+    mp_limb_t* limbs = Limbs();
+    unsigned int used = 0;
+    unsigned __int128 total = 0;
+    for (int i = 0; i < N; ++i) {
+        limbs[i] = words[i];
+        used |= static_cast<unsigned int>(words[i] != 0) << i;
+        total += words[i];
+    }
+    // used | 1 keeps a count of zero at zero without a branch: bit 0 alone gives 1, masked off.
+    const int count = (32 - __builtin_clz(used | 1)) & -static_cast<int>(used != 0);
+    size_ = negative ? -count : count;
+    // 2^64 is 1 modulo 5: the sum of the words, its carries added back in, keeps the remainder.
+    const unsigned __int128 folded = static_cast<mp_limb_t>(total) + (total >> 64);
+    const mp_limb_t residue = static_cast<mp_limb_t>(folded) % 5 + static_cast<mp_limb_t>(folded >> 64);
+    return (used != 0) & ((words[0] & 1) == 0) & (residue % 5 == 0);
+}
+
+template <int N>
+bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                                const BigInteger& addend, bool subtract) {
+    mp_limb_t a[N];
+    mp_limb_t b[N];
+    scaled.ShortLimbs(a);
+    addend.ShortLimbs(b);
+    const unsigned __int128 power = TEN_POWERS_128[tenExponent];
+    const mp_limb_t p[2] = {static_cast<mp_limb_t>(power), static_cast<mp_limb_t>(power >> 64)};
+    // a * power, N limbs by two, and room for the carry of the sum.
+    mp_limb_t words[N + 3] = {};
+    for (int j = 0; j < 2; ++j) {
+        mp_limb_t carry = 0;
+        for (int i = 0; i < N; ++i)
+            words[i + j] = MultiplyAdd(a[i], p[j], words[i + j], carry);
+        words[N + j] = carry;
+    }
+    const bool negative = scaled.size_ < 0;
+    if (negative == ((addend.size_ < 0) != subtract)) {
+        mp_limb_t carry = 0;
+        for (int i = 0; i < N + 3; ++i)
+            words[i] = AddWithCarry(words[i], i < N ? b[i] : 0, carry);
+        return sum.SetShortResult(words, negative);
+    }
+    // The product less b; a borrow out means b was the larger, and the difference is then
+    // negated in two's complement by masks rather than by a branch on random operands.
+    mp_limb_t borrow = 0;
+    for (int i = 0; i < N + 2; ++i)
+        words[i] = SubtractWithBorrow(words[i], i < N ? b[i] : 0, borrow);
+    const mp_limb_t flip = mp_limb_t{0} - borrow;
+    mp_limb_t carry = borrow;
+    for (int i = 0; i < N + 2; ++i)
+        words[i] = AddWithCarry(words[i] ^ flip, 0, carry);
+    return sum.SetShortResult(words, negative != (borrow != 0));
+}
+
+inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                                       const BigInteger& addend, bool subtract) {
+    // Amounts read from doubles take one limb: their sums take four words, not six.
+    if ((scaled.LimbCount() | addend.LimbCount()) <= 1)
+        return AddScaledWords<1>(sum, scaled, tenExponent, addend, subtract);
+    return AddScaledWords<SHORT_LIMBS>(sum, scaled, tenExponent, addend, subtract);
+}
+
+inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b) {
+    const bool negative = (a.size_ < 0) != (b.size_ < 0);
+    if ((a.LimbCount() | b.LimbCount()) <= 1) {
+        mp_limb_t carry = 0;
+        const mp_limb_t words[2] = {MultiplyAdd(a.Limbs()[0], b.Limbs()[0], 0, carry), carry};
+        return product.SetShortResult(words, negative);
+    }
+    mp_limb_t x[SHORT_LIMBS];
+    mp_limb_t y[SHORT_LIMBS];
+    a.ShortLimbs(x);
+    b.ShortLimbs(y);
+    // Schoolbook, a row for each limb of b.
+    mp_limb_t words[2 * SHORT_LIMBS] = {};
+    for (int j = 0; j < SHORT_LIMBS; ++j) {
+        mp_limb_t carry = 0;
+        for (int i = 0; i < SHORT_LIMBS; ++i)
+            words[i + j] = MultiplyAdd(x[i], y[j], words[i + j], carry);
+        words[j + SHORT_LIMBS] = carry;
+    }
+    return product.SetShortResult(words, negative);
+}

@@ -311,6 +311,45 @@ TEST(BigDecimalArithmetic, MatchesExactIntegerArithmetic) {
     }
 }
 
+// Amounts of one to three limbs take fixed passes: sums where the subtrahend is the larger, gaps
+// at the edge of those passes (38 and 39 places), products ending in zeros, and an operand whose
+// mantissa sits on the heap while it is short.
+TEST(BigDecimalArithmetic, ShortAmountsMatchExactIntegerArithmetic) {
+    std::mt19937_64 random(77);
+    std::vector<BigDecimal> values;
+    for (int i = 0; i < 90; ++i) {
+        std::string digits = std::to_string(1 + random() % 9);
+        const int length = 1 + static_cast<int>(random() % 57);
+        while (static_cast<int>(digits.size()) < length)
+            digits += static_cast<char>('0' + random() % 10);
+        BigInteger mantissa = BigInteger::Parse(digits);
+        if (random() % 4 == 0)
+            mantissa = mantissa * BigInteger(static_cast<int>(random() % 2 == 0 ? 2 : 5));
+        if (random() % 2 == 0)
+            mantissa.Negate();
+        const int gaps[] = {0, 1, 19, 37, 38, 39, 40};
+        values.emplace_back(mantissa, static_cast<int>(random() % 5) - gaps[random() % std::size(gaps)]);
+    }
+    // A long value overwritten by a short one keeps its heap storage, and moves keep it too.
+    BigInteger onHeap = BigInteger::Parse("7" + Repeat('3', 200));
+    const BigInteger shortValue = BigInteger::Parse("-733333");
+    onHeap = shortValue;
+    values.emplace_back(std::move(onHeap), -3);
+    for (const auto& a : values) {
+        const Exact x(a);
+        for (const auto& b : values) {
+            const Exact y(b);
+            const long lower = std::min(x.exponent, y.exponent);
+            ASSERT_EQ((a + b).ToString(), Exact(x.AlignedTo(lower) + y.AlignedTo(lower), lower).Normalised())
+                << a << " + " << b;
+            ASSERT_EQ((a - b).ToString(), Exact(x.AlignedTo(lower) - y.AlignedTo(lower), lower).Normalised())
+                << a << " - " << b;
+            ASSERT_EQ((a * b).ToString(), Exact(x.mantissa * y.mantissa, x.exponent + y.exponent).Normalised())
+                << a << " * " << b;
+        }
+    }
+}
+
 TEST(BigDecimalComparison, ObjectsThatAreNotAmounts) {
     const BigDecimal five(5);
     EXPECT_TRUE(five.Equals(std::any(BigDecimal(5))));
