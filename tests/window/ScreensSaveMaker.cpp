@@ -1,6 +1,6 @@
 // Writes a saved game for the window tests of the screens into DATA_DIR/saves: quests unlocked with
 // one quest on offer and one accepted, enough play for achievement tiers to claim, the later phases
-// reached (chips, runes and two rune collectors) and a few best hands.
+// reached (chips, runes and two rune collectors) and a few best hands with their hand-type totals.
 //
 //     screens_save_maker DATA_DIR
 #include <cstdio>
@@ -10,6 +10,9 @@
 #include "Engine/io/PersistentData.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/dialogs/CharacterDialogKey.h"
+#include "Source/Card.h"
+#include "Source/EvaluationResult.h"
+#include "Source/HandType.h"
 #include "Source/quests/Quest.h"
 #include "Source/quests/QuestManager.h"
 
@@ -40,6 +43,19 @@ int main(int argc, char** argv) {
             slot->status = i == 0 ? QuestSlotStatus::Filled : QuestSlotStatus::Claimed;
         }
         GlobalDataStore::ds.quests.push_back(std::move(slot));
+    }
+    const auto& deck = Card::DEFAULT_DECK();
+    const HandType types[] = {HandType::Pair, HandType::ThreeOfAKind, HandType::Flush, HandType::TwoPair};
+    for (int i = 0; i < 4; ++i) {
+        auto result = std::make_shared<EvaluationResult>();
+        result->score = BigDecimal(1000 * (i + 1));
+        result->handType = types[i];
+        result->earnedGameTime = i;
+        result->multiplier = 1;
+        for (int c = 0; c < 5; ++c) result->involvedCards.Add(deck[static_cast<std::size_t>(i * 5 + c)]);
+        GlobalDataStore::ds.bestHands.push_back(result);
+        GlobalDataStore::ds.handTypeStats[types[i]].handsPlayed = 3 + i;
+        GlobalDataStore::ds.handTypeStats[types[i]].totalScore = BigDecimal(3000 * (i + 1));
     }
     GlobalDataStore::Save(true, false, false, false);
     return 0;

@@ -10,6 +10,8 @@
 #include "Source/quests/ui/QuestUIController.h"
 #include "Source/ui/runes/RunePanel.h"
 #include "Source/ui/runes/RuneUIController.h"
+#include "Source/ui/stats/StatsPanel.h"
+#include "Source/ui/stats/StatsScreenController.h"
 #include "Source/views/hud/HudBar.h"
 #include "Source/views/screens/ScreenKit.h"
 #include "Source/views/settings/SettingsController.h"
@@ -71,6 +73,10 @@ void ScreenPanels::Build(engine::Scene& scene) {
     MButton* trophyButton = MenuButton(*screens, menu->GetGameObject(), 1, "SCREEN_ACHIEVEMENTS_BUTTON", "AchievementPanel");
     achievements->claimableBadge = trophyButton->badge;
     achievements->claimableBadgeText = trophyButton->badgeText;
+
+    StatsScreenController* stats = StatsPanel::Build(canvasObject);
+    screens->panels.push_back(stats->GetGameObject());
+    MenuButton(*screens, menu->GetGameObject(), 2, "SCREEN_STATS_BUTTON", "StatsPanel");
 
     RuneUIController* runes = RunePanel::Build(canvasObject);
     screens->panels.push_back(runes->GetGameObject());
