@@ -12,6 +12,7 @@
 #include "Source/game/HandsController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "Source/views/board/BoardViews.h"
+#include "Source/views/jokers/JokerPanels.h"
 #include "Source/views/upgrades/UpgradePanels.h"
 #include "Source/views/widgets/WidgetPanels.h"
 #include "apps/game/AutoTapper.h"
@@ -46,7 +47,7 @@ std::map<std::string, std::vector<GameScenes::Setup>>& Setups() {
     static std::map<std::string, std::vector<GameScenes::Setup>> setups = {
         {GameScenes::BOOT_SCENE, {AddBootLoader}},
         {GameScenes::GAME_SCENE,
-         {AddAutoSave, AddGameLoop, CarnivalSceneSetup::Build, BoardViews::Build, UpgradePanels::Build,
+         {AddAutoSave, AddGameLoop, CarnivalSceneSetup::Build, BoardViews::Build, UpgradePanels::Build, JokerPanels::Build,
           WidgetPanels::Build}},
     };
     return setups;
