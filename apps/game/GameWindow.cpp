@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "Engine/core/ApplicationSettings.h"
 #include "Engine/core/Camera.h"
 #include "Engine/core/Screen.h"
 #include "Engine/render/RenderDevice.h"
@@ -39,6 +40,12 @@ void GameWindow::ApplyScreenSettings() {
     if (appliedFullScreen != fullScreen) {
         window->SetFullScreen(fullScreen);
         appliedFullScreen = fullScreen;
+    }
+    // The lowest quality level draws without multisampling, the cheapest way to lighten a frame.
+    const int quality = engine::ApplicationSettings::GetQualityLevel();
+    if (appliedQuality != quality) {
+        window->SetMultisampling(quality > 0);
+        appliedQuality = quality;
     }
     const bool neverSleep = engine::Screen::GetSleepTimeout() == engine::Screen::SleepTimeout::NeverSleep;
     if (appliedNeverSleep != neverSleep) {

@@ -34,7 +34,7 @@ public:
 
 private:
     explicit GameWindow(std::unique_ptr<engine::render::gl::GlWindow> window);
-    // Carries the game's screen settings (full screen, sleep) to the window when they change.
+    // Carries the game's screen settings (full screen, sleep, quality) to the window when they change.
     void ApplyScreenSettings();
 
     std::unique_ptr<engine::render::gl::GlWindow> window;
@@ -42,5 +42,6 @@ private:
     engine::render::FrameDrawer drawer;
     std::optional<bool> appliedFullScreen;
     std::optional<bool> appliedNeverSleep;
+    std::optional<int> appliedQuality;
     bool minimized = false;
 };

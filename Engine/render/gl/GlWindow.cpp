@@ -69,6 +69,14 @@ GlWindow::~GlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void GlWindow::SetMultisampling(bool on) {
+    if (samples == 0) return;
+    if (on)
+        glEnable(GL_MULTISAMPLE);
+    else
+        glDisable(GL_MULTISAMPLE);
+}
+
 bool GlWindow::PollEvents(const std::function<void(const SDL_Event&)>& handler) {
     bool open = true;
     SDL_Event event;

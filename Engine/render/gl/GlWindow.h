@@ -26,6 +26,8 @@ public:
 
     // A full-screen window at the desktop's size, or back to a window.
     void SetFullScreen(bool fullScreen);
+    // Smooths edges with the multisampled buffer when there is one; off draws single samples.
+    void SetMultisampling(bool on);
     // Whether the screen saver may blank the display while the game runs.
     void SetScreenSaverAllowed(bool allowed);
 
