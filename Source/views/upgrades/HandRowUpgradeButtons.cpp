@@ -23,7 +23,9 @@ void HandRowUpgradeButtons::Awake()
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
     canvas->dynamicPixelsPerUnit = 2.0f;
-    object->GetTransform().localPosition = GROUP_POSITION;
+    // A rectangle's place comes from its anchored position; only its depth from the transform.
+    group->anchoredPosition = {GROUP_POSITION.x, GROUP_POSITION.y};
+    object->GetTransform().localPosition.z = GROUP_POSITION.z;
     object->GetTransform().localScale = glm::vec3(CANVAS_SCALE);
     upgradeAndActions = object;
 

@@ -21,9 +21,9 @@ class DataStoreHand;
 class HandRowUpgradeButtons : public engine::Component {
 public:
     // The group's place in the row, beside the caption below the cards.
-    static constexpr glm::vec3 GROUP_POSITION{11.0f, -3.4f, -0.05f};
-    // World units per canvas unit: a button of BUTTON_SIZE is 1.4 world units across at scale 1.
-    static constexpr float CANVAS_SCALE = 0.0175f;
+    static constexpr glm::vec3 GROUP_POSITION{11.0f, -3.4f, -0.6f};
+    // World units per canvas unit: a button of BUTTON_SIZE is about 2 world units across at scale 1.
+    static constexpr float CANVAS_SCALE = 0.026f;
     static constexpr float BUTTON_SIZE = 80.0f;
     static constexpr float BUTTON_GAP = 12.0f;
 

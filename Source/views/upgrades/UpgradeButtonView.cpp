@@ -75,7 +75,7 @@ UpgradeButton* UpgradeButtonView::Create(engine::GameObject& parent, glm::vec2 s
     name->sizeDelta = {-10.0f, -22.0f};
     name->anchoredPosition = {0.0f, 6.0f};
     auto* upgrade = object->AddComponent<UpgradeButton>();
-    upgrade->nameLabel = Text(name->GetGameObject(), size.y * 0.16f, TEXT_COLOR);
+    upgrade->nameLabel = Text(name->GetGameObject(), size.y * 0.17f, TEXT_COLOR);
     upgrade->button = button;
 
     engine::RectTransform* badge = Child("Badge", object, {1.0f, 0.0f}, {6.0f, -6.0f}, {size.x * 0.62f, size.y * 0.3f});

@@ -9,10 +9,8 @@
 #include "Engine/ui/RectMask.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
-#include "Source/game/CardHandController.h"
-#include "Source/game/HandsController.h"
 #include "Source/ui/widgets/MButton.h"
-#include "Source/views/upgrades/HandRowUpgradeButtons.h"
+#include "Source/views/upgrades/HandRowUpgradeButtonsInstaller.h"
 #include "Source/views/upgrades/UpgradeButtonView.h"
 #include "Source/views/upgrades/UpgradeContainerButton.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
@@ -28,7 +26,10 @@ const engine::Color ASCENSION_COLOR{0.55f, 0.36f, 0.85f, 1.0f};
 const engine::Color RUNE_COLOR{0.22f, 0.62f, 0.72f, 1.0f};
 const engine::Color CLOSE_COLOR{0.36f, 0.30f, 0.50f, 1.0f};
 const engine::Color BADGE_COLOR{0.90f, 0.22f, 0.25f, 1.0f};
-constexpr float LINE_THICKNESS = 6.0f;
+const engine::Color TREE_BOARD_COLOR{0.34f, 0.29f, 0.48f, 1.0f};
+constexpr float LINE_THICKNESS = 5.0f;
+// The tree is laid out in 80-unit buttons; the panel shows it larger, so the names read.
+constexpr float TREE_SCALE = 1.45f;
 
 engine::Image* Panel(engine::GameObject* object, const char* sprite, engine::Color color)
 {
@@ -137,14 +138,16 @@ UpgradeStorePanel* StorePanel(engine::GameObject* canvas, UpgradeType type, cons
     viewport->StretchToParent();
     viewport->anchoredPosition = {0.0f, -40.0f};
     viewport->sizeDelta = {-40.0f, -110.0f};
-    // Invisible, but it takes the pointer so the whole view drags.
-    Panel(viewport->GetGameObject(), "panel", {0, 0, 0, 0});
+    // A lighter board under the tree, on which both the black and the white lines read; it takes
+    // the pointer so the whole view drags.
+    Panel(viewport->GetGameObject(), "panel", TREE_BOARD_COLOR);
     viewport->GetGameObject()->AddComponent<engine::RectMask>();
     auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->viewport = viewport;
 
     engine::RectTransform* content = engine::RectTransform::Create("Tree", viewport->GetGameObject());
     content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1.0f};
+    content->GetGameObject()->GetTransform().localScale = glm::vec3(TREE_SCALE);
     scroll->content = content;
     auto* tree = content->GetGameObject()->AddComponent<UpgradeGraphRenderer>();
     tree->upgradeType = type;
@@ -184,16 +187,11 @@ void Opens(MButton* button, UpgradeStorePanel* panel)
 
 void UpgradePanels::Build(engine::Scene& scene)
 {
-    // Every hand row carries its hand's upgrade buttons.
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        for (HandsController* hands : root->GetComponentsInChildren<HandsController>(true))
-            for (const engine::Ref<CardHandController>& row : hands->GetRows())
-                if (CardHandController* live = row.Get(); live && !live->GetComponent<HandRowUpgradeButtons>())
-                    live->GetGameObject()->AddComponent<HandRowUpgradeButtons>()->row = live;
 
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    canvasObject->AddComponent<HandRowUpgradeButtonsInstaller>();
 
     engine::RectTransform* bar = engine::RectTransform::Create("BottomBar", canvasObject);
     bar->anchorMin = bar->anchorMax = bar->pivot = {0.5f, 0.0f};
