@@ -13,7 +13,7 @@
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/RenderDevice.h"
 #include "Source/environment/CarnivalMeshes.h"
-#include "Source/environment/JesterPlaceholder.h"
+#include "Source/environment/JesterFigure.h"
 #include "Source/environment/StageLayout.h"
 #include "Source/environment/StageTextures.h"
 
@@ -33,7 +33,6 @@ const Color BULB_LIGHT{1.0f, 0.72f, 0.36f, 1.0f};
 struct StageResources {
     RenderDevice* device = nullptr;
     MeshId sky = 0, stars = 0, tent[2] = {}, tentFrame = 0, bulbs[2] = {}, tableTop = 0, tableFrame = 0, floor = 0;
-    MeshId jester[5] = {};
     MeshId jarGlass = 0, jarCoins = 0, jarLid = 0, jarLabel = 0;
     TextureId skyTexture = 0, woodTexture = 0, glowTexture = 0;
 };
@@ -57,9 +56,6 @@ const StageResources& Resources() {
     resources.floor = device.CreateMesh(CarnivalMeshes::StageFloor());
     resources.tableTop = device.CreateMesh(CarnivalMeshes::TableTop());
     resources.tableFrame = device.CreateMesh(CarnivalMeshes::TableFrame());
-    const JesterPlaceholder::Parts jester = JesterPlaceholder::Build();
-    const engine::render::MeshData* parts[] = {&jester.robe, &jester.motley, &jester.gold, &jester.skin, &jester.dark};
-    for (int i = 0; i < 5; ++i) resources.jester[i] = device.CreateMesh(*parts[i]);
     resources.jarGlass = device.CreateMesh(CarnivalMeshes::JarGlass());
     resources.jarCoins = device.CreateMesh(CarnivalMeshes::JarCoins());
     resources.jarLid = device.CreateMesh(CarnivalMeshes::JarLid());
@@ -122,12 +118,7 @@ void CarnivalStage::Awake() {
     engine::GameObject* jester = root->CreateChild(JESTER_OBJECT_NAME);
     jester->GetTransform().localPosition = StageLayout::JESTER_POSITION;
     jester->GetTransform().localScale = glm::vec3(StageLayout::JESTER_SCALE);
-    const Color jesterColors[] = {{0.45f, 0.17f, 0.60f, 1.0f}, {0.86f, 0.14f, 0.20f, 1.0f}, {0.98f, 0.74f, 0.22f, 1.0f},
-                                  {0.99f, 0.93f, 0.85f, 1.0f}, {0.14f, 0.06f, 0.12f, 1.0f}};
-    const char* jesterParts[] = {"Robe", "Motley", "Gold", "Face", "Features"};
-    for (int i = 0; i < 5; ++i)
-        AddPiece(jester, jesterParts[i], r.jester[i], Paint(std::string("Jester") + jesterParts[i], jesterColors[i]),
-                 engine::render::WHITE_TEXTURE);
+    jester->AddComponent<JesterFigure>();
 
     engine::GameObject* jar = root->CreateChild("CoinJar");
     auto coins = Paint("JarCoins", {1.0f, 0.78f, 0.22f, 1.0f});

@@ -15,13 +15,13 @@ class Scene;
 }  // namespace engine
 
 // The carnival's static scenery: the night sky, the striped tent with its bulb lights, the table
-// under the hand grid, a stand-in jester and the coin jar. It lights the scene, pulses the bulbs
+// under the hand grid, the jester figure and the coin jar. It lights the scene, pulses the bulbs
 // and puts the camera at its default pose.
 class CarnivalStage : public engine::Component, public engine::render::IDrawable {
 public:
     static constexpr const char* OBJECT_NAME = "CarnivalStage";
-    // The stand-in's object, for the real jester to replace.
-    static constexpr const char* JESTER_OBJECT_NAME = "JesterPlaceholder";
+    // The jester figure's object, where attacks fly to.
+    static constexpr const char* JESTER_OBJECT_NAME = "JesterFigure";
 
     // Adds the stage to a scene being built.
     static void Build(engine::Scene& scene);

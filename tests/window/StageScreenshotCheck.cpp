@@ -11,7 +11,7 @@
 
 #include "Engine/core/Camera.h"
 #include "Source/environment/CarnivalStage.h"
-#include "Source/environment/JesterPlaceholder.h"
+#include "Source/environment/JesterMeshes.h"
 #include "Source/environment/StageLayout.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "Engine/render/DrawRegistry.h"
 #include "Engine/render/FrameDrawer.h"
 #include "Engine/render/RenderDevice.h"
-#include "Source/environment/JesterPlaceholder.h"
+#include "Source/environment/JesterMeshes.h"
 #include "Source/environment/StageLayout.h"
 
 namespace {
@@ -34,7 +34,7 @@ TEST(CarnivalStageCamera, FramesTheHandGridWithAMargin) {
         EXPECT_GT(jesterFace.y, upperRight.y) << screen << ": the jester stands behind the grid's top edge";
         EXPECT_LT(jesterFace.y, 0.95f * h) << screen;
         EXPECT_NEAR(jesterFace.x, 0.5f * w, 1.0f) << screen;
-        const glm::vec3 hatTop = camera.WorldToScreenPoint(StageLayout::JESTER_POSITION + glm::vec3(0, JesterPlaceholder::HEIGHT, 0) * StageLayout::JESTER_SCALE);
+        const glm::vec3 hatTop = camera.WorldToScreenPoint(StageLayout::JESTER_POSITION + glm::vec3(0, JesterMeshes::HEIGHT, 0) * StageLayout::JESTER_SCALE);
         EXPECT_LT(hatTop.y, h) << screen;
 
         const glm::vec3 jar = camera.WorldToScreenPoint(StageLayout::COIN_JAR_POSITION);
