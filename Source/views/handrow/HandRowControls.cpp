@@ -88,6 +88,8 @@ void HandRowControls::BuildViews()
     auto* canvas = object->AddComponent<engine::Canvas>();
     canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
     canvas->dynamicPixelsPerUnit = 2.0f;
+    // Outside an interface parent the anchored position is the local position; z stays the transform's.
+    group->anchoredPosition = {GROUP_POSITION.x, GROUP_POSITION.y};
     object->GetTransform().localPosition = GROUP_POSITION;
     object->GetTransform().localScale = glm::vec3(CANVAS_SCALE);
     group->pivot = {0.0f, 0.0f};

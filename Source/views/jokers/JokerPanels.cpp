@@ -14,14 +14,12 @@
 #include "Source/CardPickerController.h"
 #include "Source/DeckViewerCardContainer.h"
 #include "Source/DeckViewerController.h"
-#include "Source/game/CardHandController.h"
-#include "Source/game/HandsController.h"
 #include "Source/jokers/JokerShopManager.h"
 #include "Source/jokers/ui/JokerController.h"
 #include "Source/jokers/ui/JokerControllerShopContainer.h"
 #include "Source/jokers/ui/JokerShopController.h"
 #include "Source/ui/widgets/MButton.h"
-#include "Source/views/handrow/HandRowControls.h"
+#include "Source/views/handrow/HandRowControlsInstaller.h"
 #include "Source/views/jokers/DeckViewerLayout.h"
 #include "Source/views/jokers/JokerShopToggle.h"
 #include "Source/views/jokers/JokerViewKit.h"
@@ -105,15 +103,6 @@ DeckViewerCardContainer* Tile(engine::GameObject& parent, glm::vec2 size)
 }
 
 DeckViewerCardContainer* PickTile(engine::GameObject& parent) { return Tile(parent, PICK_TILE_SIZE); }
-
-void AttachRowControls(engine::Scene& scene)
-{
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        for (HandsController* hands : root->GetComponentsInChildren<HandsController>(true))
-            for (const engine::Ref<CardHandController>& row : hands->GetRows())
-                if (CardHandController* live = row.Get(); live && !live->GetComponent<HandRowControls>())
-                    live->GetGameObject()->AddComponent<HandRowControls>()->row = live;
-}
 
 void BuildDeckViewer(engine::GameObject* canvas)
 {
@@ -285,9 +274,9 @@ DeckViewerCardContainer* JokerPanels::MakeTile(engine::GameObject& parent) { ret
 
 void JokerPanels::Build(engine::Scene& scene)
 {
-    AttachRowControls(scene);
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<HandRowControlsInstaller>();
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
     BuildShop(canvasObject);
     BuildDeckViewer(canvasObject);
