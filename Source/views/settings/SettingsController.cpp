@@ -45,6 +45,12 @@ std::string DropLastCharacters(const std::string& text, std::size_t count) {
     return text.substr(0, end);
 }
 
+int SliderPercent(const engine::Ref<MSlider>& control) {
+    const MSlider* shown = control.Get();
+    const engine::Slider* slider = shown ? shown->slider.Get() : nullptr;
+    return slider ? SettingsController::VolumePercent(slider->GetValue()) : -1;
+}
+
 }  // namespace
 
 float SettingsController::VolumeToDecibels(float volume) { return std::pow(volume, 0.24f) * 80.0f - 80.0f; }
@@ -55,11 +61,13 @@ int SettingsController::VolumePercent(float volume) {
 }
 
 int SettingsController::DefaultFrameRateIndex(const std::vector<engine::Screen::Resolution>& resolutions) {
+    // A display that reports no rate (0 Hz) is taken to run at the usual 60.
     double highest = 0;
     for (const auto& resolution : resolutions)
         if (resolution.refreshRateDenominator != 0)
             highest = std::max(highest, static_cast<double>(resolution.refreshRateNumerator) /
                                             static_cast<double>(resolution.refreshRateDenominator));
+    if (highest <= 0) highest = engine::ApplicationSettings::DEFAULT_FRAME_RATE;
     int best = 0;
     for (int i = 1; i + 1 < static_cast<int>(TARGET_FRAMERATES.size()); ++i)
         if (std::abs(TARGET_FRAMERATES[i] - highest) < std::abs(TARGET_FRAMERATES[best] - highest)) best = i;
@@ -193,6 +201,12 @@ void SettingsController::Start() {
     if (engine::Toggle* toggle = vibrationToggle.Get()) toggle->GetGameObject()->SetActive(true);
     if (engine::Label* version = versionText.Get()) version->SetText("v" + engine::ApplicationSettings::GetVersion());
 
+    spdlog::info("Settings applied: locale {}, sound effects {}%, carnival sounds {}%, music {}%, quality {}, "
+                 "frame rate {}, full screen {}",
+                 engine::Localization::GetSelectedLocaleCode().value_or("none"), SliderPercent(sfxVolumeSlider),
+                 SliderPercent(objectSfxVolumeSlider), SliderPercent(musicVolumeSlider),
+                 engine::ApplicationSettings::GetQualityLevel(), engine::ApplicationSettings::GetTargetFrameRate(),
+                 engine::Screen::IsFullScreen());
     GetGameObject()->SetActive(false);
 }
 

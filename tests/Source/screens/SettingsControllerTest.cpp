@@ -40,7 +40,8 @@ TEST(SettingsValues, TheDefaultCapIsTheNearestToTheFastestDisplayRate) {
         {{{1920, 1080, 75, 1}}, 1},          // 15 from both 60 and 90: the earlier wins
         {{{1920, 1080, 60000, 1001}}, 1},    // 59.94 Hz
         {{{1920, 1080, 1000, 1}}, 5},        // never the unlimited entry
-        {{}, 0},
+        {{{1920, 1080, 0, 1}}, 1},           // a rate the display does not report counts as 60
+        {{}, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(SettingsController::DefaultFrameRateIndex(c.modes), c.index);
 }
