@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <gmpxx.h>
 
@@ -149,18 +150,34 @@ void BigInteger::WriteLittleEndianTwosComplement(std::uint8_t* out) const {
 }
 
 BigInteger BigInteger::FromLittleEndianTwosComplement(std::span<const std::uint8_t> bytes) {
+    BigInteger result;
     if (bytes.empty())
-        return BigInteger();
+        return result;
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() / 2) * 8)
+        throw std::overflow_error("BigInteger: " + std::to_string(bytes.size()) + " bytes are too long for a value");
+    // The bytes straight into limbs, the last one filled out with copies of the sign bit, so the
+    // read makes no allocation for any mantissa that fits inline.
     const bool negative = (bytes.back() & 0x80) != 0;
-    std::vector<std::uint8_t> magnitude(bytes.begin(), bytes.end());
-    if (negative)
-        for (auto& byte : magnitude)
-            byte = static_cast<std::uint8_t>(~byte);
-    mpz_class value;
-    mpz_import(value.get_mpz_t(), magnitude.size(), -1, 1, 0, 0, magnitude.data());
-    if (negative)
-        value = -value - 1;
-    return FromMpz(value.get_mpz_t());
+    const int count = static_cast<int>((bytes.size() + 7) / 8);
+    result.Reserve(count);
+    mp_limb_t* limbs = result.Limbs();
+    const mp_limb_t fill = negative ? ~mp_limb_t{0} : 0;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t start = static_cast<std::size_t>(i) * 8;
+        const std::size_t available = std::min<std::size_t>(8, bytes.size() - start);
+        mp_limb_t limb = available == 8 ? 0 : fill << (8 * available);
+        for (std::size_t j = 0; j < available; ++j)
+            limb |= static_cast<mp_limb_t>(bytes[start + j]) << (8 * j);
+        limbs[i] = limb;
+    }
+    if (negative) {
+        // -x in two's complement is the complement of x - 1: complement, then add one.
+        mp_limb_t carry = 1;
+        for (int i = 0; i < count; ++i)
+            limbs[i] = AddWithCarry(~limbs[i], 0, carry);
+    }
+    result.SetSize(count, negative);
+    return result;
 }
 
 BigInteger BigInteger::Pow(const BigInteger& base, unsigned int exponent) {

@@ -477,6 +477,18 @@ TEST(BigDecimalSaveForm, TwosComplementBytesLeastSignificantFirst) {
             << c.value;
         EXPECT_EQ(BigInteger::FromLittleEndianTwosComplement(c.bytes), BigInteger(c.value)) << c.value;
     }
+    // Reading takes longer forms too (extra sign bytes), and limbs filled to their last byte.
+    const std::pair<std::vector<std::uint8_t>, const char*> reads[] = {
+        {{0xFF, 0xFF, 0xFF}, "-1"},
+        {{0x01, 0x00, 0x00}, "1"},
+        {{0, 0, 0, 0, 0, 0, 0, 0x80}, "-9223372036854775808"},
+        {{0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF}, "-9223372036854775808"},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00}, "18446744073709551615"},
+        {{0x01, 0, 0, 0, 0, 0, 0, 0, 0xFF}, "-18446744073709551615"},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0x01}, "18446744073709551616"},
+    };
+    for (const auto& [bytes, value] : reads)
+        EXPECT_EQ(BigInteger::FromLittleEndianTwosComplement(bytes).ToString(), value);
     for (const char* big : {"-98765432109876543210987654321", "340282366920938463463374607431768211456",
                             "-340282366920938463463374607431768211456"}) {
         const BigDecimal value = Dec(big, -17);
