@@ -19,6 +19,10 @@ std::unique_ptr<engine::Component> UpgradeContainerButton3D::Clone() const
 
 void UpgradeContainerButton3D::Start()
 {
+    // A sign built without a sound of its own chimes with the game's upgrade sound.
+    AudioManager* audio = AudioManager::instance.Get();
+    if (audio && !audioConfigOnUpgradeAvailable.audioClip && audioConfigOnUpgradeAvailable.audioFile.empty())
+        audioConfigOnUpgradeAvailable.audioClip = audio->audioClips.earnUpgradeSound;
     notificationHelper = std::make_unique<NotificationHelper<float>>(
         [](const float& value) { return value > 0.0f; },
         [this](const float&) {

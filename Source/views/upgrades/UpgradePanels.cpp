@@ -13,6 +13,9 @@
 #include "Source/views/upgrades/HandRowUpgradeButtonsInstaller.h"
 #include "Source/views/upgrades/UpgradeButtonView.h"
 #include "Source/views/upgrades/UpgradeContainerButton.h"
+#include "Source/views/upgrades/UpgradeContainerButton3D.h"
+#include "Engine/particles/ParticleSystemRenderer.h"
+#include "Source/environment/StageLayout.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
 
 namespace {
@@ -175,6 +178,51 @@ UpgradeStorePanel* StorePanel(engine::GameObject* canvas, UpgradeType type, cons
     return panel;
 }
 
+// The sign on the coin jar's front: the count of buyable global upgrades on a gold plate that
+// pops and sparkles when upgrades become available.
+void Sign(engine::Scene& scene)
+{
+    engine::GameObject* object = scene.CreateObject("UpgradeSign");
+    object->GetTransform().localPosition = StageLayout::COIN_JAR_POSITION + UpgradePanels::SIGN_OFFSET;
+    object->SetActive(false);
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->sizeDelta = {120.0f, 84.0f};
+    // A canvas's rectangle stands at its anchored position; the transform gives only its depth.
+    rect->anchoredPosition = glm::vec2(object->GetTransform().localPosition);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+    canvas->dynamicPixelsPerUnit = 2.0f;
+
+    engine::RectTransform* plate = engine::RectTransform::Create("Plate", object);
+    plate->sizeDelta = {120.0f, 84.0f};
+    plate->GetGameObject()->GetTransform().localScale = glm::vec3(UpgradePanels::SIGN_SCALE);
+    Panel(plate->GetGameObject(), "panel", GLOBAL_COLOR)->raycastTarget = false;
+    engine::Label* count = Caption(plate->GetGameObject(), 56.0f);
+    count->color = {0.16f, 0.08f, 0.02f, 1.0f};
+
+    engine::GameObject* sparkleObject = object->CreateChild("Sparkles");
+    sparkleObject->GetTransform().localPosition = {0.0f, 0.0f, -0.5f};
+    auto* sparkles = sparkleObject->AddComponent<engine::ParticleSystem>();
+    sparkles->startLifetime = engine::MinMax(0.6f, 1.1f);
+    sparkles->startSpeed = engine::MinMax(2.0f, 5.0f);
+    sparkles->startSize = engine::MinMax(0.3f, 0.7f);
+    sparkles->startColorA = {1.0f, 0.92f, 0.55f, 1.0f};
+    sparkles->startColorB = {1.0f, 0.75f, 0.30f, 1.0f};
+    sparkles->shape = engine::ParticleSystem::Shape::Sphere;
+    sparkles->shapeRadius = 2.5f;
+    sparkles->endSizeFactor = 0.2f;
+    sparkles->endAlphaFactor = 0.0f;
+    sparkles->Seed(5);
+    sparkleObject->AddComponent<engine::ParticleSystemRenderer>();
+
+    auto* sign = object->AddComponent<UpgradeContainerButton3D>();
+    sign->availableText = count;
+    sign->availableParticleSystem = sparkles;
+    sign->bounceScaleParent = plate->GetGameObject();
+    sign->bounceSpringConfig = SpringConfig::Create(180.0f, 12.0f, 1.0f, 0.1f, 1e-3f);
+    object->SetActive(true);
+}
+
 void Opens(MButton* button, UpgradeStorePanel* panel)
 {
     const engine::Ref<UpgradeStorePanel> target(panel);
@@ -203,6 +251,7 @@ void UpgradePanels::Build(engine::Scene& scene)
     MButton* ascension = BarButton(bar->GetGameObject(), "Ascension", ASCENSION_COLOR, 0.0f);
     MButton* runes = BarButton(bar->GetGameObject(), "Runes", RUNE_COLOR, step);
 
+    Sign(scene);
     Opens(global, StorePanel(canvasObject, UpgradeType::Global, "Upgrades"));
     Opens(ascension, StorePanel(canvasObject, UpgradeType::Ascension, "Ascension"));
     Opens(runes, StorePanel(canvasObject, UpgradeType::Rune, "Runes"));
