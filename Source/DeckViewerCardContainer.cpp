@@ -8,6 +8,7 @@
 #include "Engine/core/Time.h"
 #include "Engine/core/Transform.h"
 #include "Engine/core/Waits.h"
+#include "Engine/ui/Canvas.h"
 #include "Source/Card.h"
 #include "Source/CardController.h"
 #include "Source/CardData.h"
@@ -168,7 +169,9 @@ void DeckViewerCardContainer::Update()
     if (engine::GameObject* turning = flipPivot.Get()) {
         engine::Transform& turned = turning->GetTransform();
         turned.localRotation = glm::angleAxis(glm::radians(flip), glm::vec3(0.0f, 1.0f, 0.0f));
-        turned.localPosition.z = FlipDepth(flip);
+        // The lift toward the viewer reads only in depth; a screen overlay has none and would clip it.
+        const engine::Canvas* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>(true);
+        turned.localPosition.z = canvas && canvas->IsScreenSpace() ? 0.0f : FlipDepth(flip);
     }
     float facing = std::fmod(flip, 360.0f);
     if (facing < 0) facing += 360.0f;

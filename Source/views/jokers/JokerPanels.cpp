@@ -196,7 +196,7 @@ void BuildPicker(engine::GameObject* canvas)
     vaseAnimator->vaseTransform = chest->vase;
     chest->vaseAnimator = vaseAnimator;
     chest->cardHiddenPosition = stageObject;
-    engine::RectTransform* hint = Kit::Rect("TapHint", stageObject, {0.5f, 1.0f}, {0, 50}, {400, 50});
+    engine::RectTransform* hint = Kit::Rect("TapHint", stageObject, {0.5f, 1.0f}, {0, 120}, {500, 50});
     Kit::Caption(hint->GetGameObject(), 30, engine::TextAnchor::MiddleCenter)->SetText("Tap the chest to open it");
     chest->tutorialObject = hint->GetGameObject();
     chest->vfxPhases.resize(5);
