@@ -10,6 +10,7 @@
 #include "Engine/core/Application.h"
 #include "Engine/core/Camera.h"
 #include "Engine/core/GameObject.h"
+#include "Engine/core/Input.h"
 #include "Engine/core/Layers.h"
 #include "Engine/core/Material.h"
 #include "Engine/core/Scene.h"
@@ -183,11 +184,17 @@ void JesterFigure::FindLogic() {
 void JesterFigure::Look(float& bodyYaw) {
     bodyYaw = 0.0f;
     const JokerHeadIKController* look = headLook.Get();
-    if (!look) return;
+    // A pointer that has not moved since the start says nothing of where the player is.
+    const glm::vec2 pointer = engine::Input::GetPointerPosition();
+    if (!pointerMoved) {
+        if (!startPointer) startPointer = pointer;
+        pointerMoved = pointer != *startPointer;
+    }
+    if (!look || !pointerMoved) return;
     const glm::vec3 d = look->currentLookLocation - head->GetTransform().GetPosition();
     const float forward = std::max(-d.z, 1.0f);
     const float yaw = std::clamp(std::atan2(d.x, forward), -glm::radians(MAX_HEAD_YAW_DEGREES), glm::radians(MAX_HEAD_YAW_DEGREES));
-    const float pitch = std::clamp(std::atan2(d.y, std::hypot(d.x, forward)), -glm::radians(MAX_HEAD_PITCH_DEGREES),
+    const float pitch = std::clamp(std::atan2(d.y, std::hypot(d.x, forward)), -glm::radians(MAX_HEAD_DROOP_DEGREES),
                                    glm::radians(MAX_HEAD_PITCH_DEGREES));
     // Facing -z, turning toward +x is a negative turn about +y.
     head->GetTransform().localRotation = glm::angleAxis(-yaw * look->headWeight, glm::vec3(0, 1, 0)) *

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "Engine/core/Component.h"
@@ -24,6 +26,8 @@ class JesterFigure : public engine::Component {
 public:
     static constexpr float MAX_HEAD_YAW_DEGREES = 40.0f;
     static constexpr float MAX_HEAD_PITCH_DEGREES = 15.0f;
+    // Looking down at the board it only nods, so its face stays turned to the light and the player.
+    static constexpr float MAX_HEAD_DROOP_DEGREES = 6.0f;
     // Degrees per solver step a hit throws the body over by.
     static constexpr float FLINCH_IMPULSE = 0.35f;
     static constexpr float HEALTH_BAR_WIDTH = 14.0f;
@@ -59,4 +63,6 @@ private:
     std::unique_ptr<Spring> flinch;
     glm::vec2 flinchDirection{1.0f, 0.0f};
     int seenHits = 0;
+    std::optional<glm::vec2> startPointer;
+    bool pointerMoved = false;
 };

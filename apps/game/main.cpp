@@ -25,6 +25,7 @@
 #include "Engine/ui/EventSystem.h"
 #include "Source/environment/CarnivalProps.h"
 #include "Source/environment/CarnivalStage.h"
+#include "Source/views/dialogs/DialogPanelView.h"
 #include "Source/views/hud/CoinCounterHud.h"
 #include "Source/views/screens/ScreenPanels.h"
 #include "apps/game/CrossPromoSetup.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
         CrossPromoSetup::Register(options);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalStage::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalProps::Build);
+        GameScenes::AddSetup(GameScenes::GAME_SCENE, DialogPanelView::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CoinCounterHud::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, ScreenPanels::Build);
         GameScenes::RegisterAll(app.GetSceneManager());
