@@ -1,5 +1,6 @@
 #include "Source/views/upgrades/UpgradeButton.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,17 @@ engine::Event<>& CurrencyEvent(CurrencyType currency)
     case CurrencyType::Runes: return currencies.OnRunesChanged;
     default: return currencies.OnCoinsChanged;
     }
+}
+
+// Whether store is still a store of the live saved game, judged by its address alone: a hand
+// dropped with a replaced saved game must not be bought into.
+bool IsLiveStore(UpgradeKey key, const IUpgradeContainer* store)
+{
+    const UpgradeType type = Upgrades::Get(key).type;
+    if (type != UpgradeType::Hand) return store == Upgrades::GetUpgradeContainer(type);
+    for (const auto& hand : GlobalDataStore::ds.hands)
+        if (static_cast<const IUpgradeContainer*>(hand.get()) == store) return true;
+    return false;
 }
 
 }  // namespace
@@ -80,9 +92,14 @@ void UpgradeButton::Bind(UpgradeKey key, IUpgradeContainer& store)
 
     CurrencyAndValue price{CurrencyType::Coins, BigDecimal(0)};
     std::string costText = unlockedText;
+    // A price too large to compute (levels far past the table, from a damaged save) can never be
+    // paid: it shows as endless and offers no purchase.
+    bool priced = true;
     if (current < target) {
-        price = hands.GetNewUpgradeCost(key, store, desiredBuyAmount);
-        costText = CurrencyManager::FormatCurrencyWithSprite(price);
+        const std::optional<CurrencyAndValue> runPrice = hands.TryGetNewUpgradeCost(key, store, desiredBuyAmount);
+        priced = runPrice.has_value();
+        if (runPrice) price = *runPrice;
+        costText = runPrice ? CurrencyManager::FormatCurrencyWithSprite(price) : std::string("\u221E");
     }
 
     std::vector<std::string> required;
@@ -98,7 +115,7 @@ void UpgradeButton::Bind(UpgradeKey key, IUpgradeContainer& store)
         requirement = "\n<b>" + requiresLabel + "</b>" + colon + " " + LocalizationHelper::Listify(required);
 
     canBuyUpgrade = hands.CanBuyUpgrade(key, store);
-    const bool buyable = canBuyUpgrade && current < target;
+    const bool buyable = canBuyUpgrade && current < target && priced;
 
     TooltipConfig config;
     config.title = NameWithLevel(row, target);
@@ -132,7 +149,7 @@ std::function<void()> UpgradeButton::BuyUpgrade(UpgradeKey key, IUpgradeContaine
 {
     return [self = engine::Ref<UpgradeButton>(this), key, store = &store, count] {
         UpgradeButton* owner = self.Get();
-        if (!owner || owner->upgradeContainer != store || owner->upgradeKey != key) return;
+        if (!owner || owner->upgradeContainer != store || owner->upgradeKey != key || !IsLiveStore(key, store)) return;
         if (!HandsManager::Get().MaybeBuyUpgrade(key, *store, count, true)) return;
         // The purchase's announcement may have rebuilt the owner's views, this button among them.
         if (UpgradeButton* alive = self.Get()) alive->RecomputeInteractability();

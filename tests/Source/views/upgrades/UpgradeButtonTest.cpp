@@ -177,4 +177,23 @@ TEST_F(UpgradeButtonTest, ARefusedPurchaseChangesNothing)
     EXPECT_EQ(engine::HapticDevice::Current().feedbackRequests, 0);
 }
 
+TEST_F(UpgradeButtonTest, ATooltipLeftOpenOverAReplacedGameBuysNothing)
+{
+    GlobalDataStore::ds.hands.assign(1, std::make_shared<DataStoreHand>());
+    SetCoins(BigDecimal(1000000));
+    button->Bind(K::NumCardsInHand, *GlobalDataStore::ds.hands.front());
+    const TooltipConfig stale = Tooltip();
+    ASSERT_TRUE(stale.UseActionButton);
+
+    // The old hand is gone; its address may be taken by anything.
+    GlobalDataStore::ds = DataStore();
+    GlobalDataStore::ds.hands.assign(1, std::make_shared<DataStoreHand>());
+    SetCoins(BigDecimal(1000000));
+    const int before = GlobalDataStore::ds.hands.front()->GetUpgradeLevel(K::NumCardsInHand);
+    stale.ButtonAction(1);
+    EXPECT_EQ(GlobalDataStore::ds.hands.front()->GetUpgradeLevel(K::NumCardsInHand), before);
+    EXPECT_EQ(CurrencyManager::Get().GetValue(CurrencyType::Coins), BigDecimal(1000000));
+    EXPECT_EQ(engine::HapticDevice::Current().feedbackRequests, 0);
+}
+
 }  // namespace
