@@ -25,6 +25,7 @@
 #include "Engine/ui/EventSystem.h"
 #include "Source/environment/CarnivalProps.h"
 #include "Source/environment/CarnivalStage.h"
+#include "Source/environment/GoalSceneViews.h"
 #include "Source/views/dialogs/DialogPanelView.h"
 #include "Source/views/hud/CoinCounterHud.h"
 #include "Source/views/screens/ScreenPanels.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalStage::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalProps::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, DialogPanelView::Build);
+        GameScenes::AddSetup(GameScenes::GAME_SCENE, GoalSceneViews::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CoinCounterHud::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, ScreenPanels::Build);
         GameScenes::RegisterAll(app.GetSceneManager());

@@ -1,0 +1,116 @@
+#include "Source/environment/GoalSceneViews.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "Engine/core/GameObject.h"
+#include "Engine/core/Material.h"
+#include "Engine/core/Scene.h"
+#include "Engine/render/MeshBuilder.h"
+#include "Engine/render/MeshRenderer.h"
+#include "Source/ui/goals/MainGoalControllerCoinHolder.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::render::MeshBuilder;
+using engine::render::MeshData;
+using engine::render::MeshId;
+using engine::render::RenderDevice;
+
+namespace {
+
+// The coins stand in stacks at the right margin, below the confetti cannon and beside the jar.
+constexpr glm::vec3 COIN_STACKS_AT{74.0f, -36.0f, -3.0f};
+constexpr float COIN_PITCH = 3.1f;
+constexpr float COIN_THICKNESS = 0.8f;
+constexpr glm::vec3 THRONE_AT{30.0f, 34.0f, 12.0f};
+// The horn stands on the ascension platform.
+constexpr glm::vec3 PLATFORM_AT{-66.0f, -23.6f, -4.0f};
+
+struct GoalResources {
+    RenderDevice* device = nullptr;
+    MeshId coin = 0, trophy = 0, throne = 0, platform = 0;
+};
+
+glm::mat4 At(const glm::vec3& position) { return glm::translate(glm::mat4(1.0f), position); }
+
+const GoalResources& Resources() {
+    static GoalResources r;
+    RenderDevice& device = RenderDevice::Current();
+    if (r.device == &device) return r;
+    r.device = &device;
+    // A coin lies flat, seen edge-on from the board's front, so a stack reads as a column of rims.
+    r.coin = device.CreateMesh(MeshBuilder::Cylinder(1.4f, COIN_THICKNESS * 0.85f, 14));
+
+    MeshData trophy;
+    const glm::vec2 cup[] = {{0.0f, 0.0f}, {2.6f, 0.0f}, {2.6f, 0.6f}, {0.7f, 1.2f}, {0.6f, 3.6f}, {2.8f, 5.0f}, {3.4f, 8.0f}, {0.0f, 7.4f}};
+    MeshBuilder::Append(trophy, MeshBuilder::Lathe(cup, 16), glm::mat4(1.0f));
+    for (float side : {-1.0f, 1.0f})
+        MeshBuilder::Append(trophy, MeshBuilder::Torus(1.2f, 0.3f, 12, 5),
+                            glm::rotate(At({side * 3.4f, 6.0f, 0.0f}), glm::radians(90.0f), glm::vec3(1, 0, 0)));
+    r.trophy = device.CreateMesh(trophy);
+
+    MeshData throne;
+    MeshBuilder::Append(throne, MeshBuilder::RoundedBox({7.0f, 1.6f, 6.0f}, 0.4f, 2), At({0.0f, 3.0f, 0.0f}));
+    MeshBuilder::Append(throne, MeshBuilder::RoundedBox({7.0f, 9.0f, 1.2f}, 0.4f, 2), At({0.0f, 7.0f, 2.6f}));
+    for (float side : {-1.0f, 1.0f})
+        MeshBuilder::Append(throne, MeshBuilder::Cylinder(0.5f, 3.0f, 8), At({side * 3.0f, 1.2f, -2.4f}));
+    r.throne = device.CreateMesh(throne);
+
+    const glm::vec2 disc[] = {{0.0f, 0.0f}, {9.0f, 0.0f}, {8.4f, 1.4f}, {0.0f, 1.4f}};
+    r.platform = device.CreateMesh(MeshBuilder::Lathe(disc, 24));
+    return r;
+}
+
+std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& color, const Color& glow = {0, 0, 0, 1}) {
+    auto material = std::make_shared<engine::Material>(name);
+    material->SetColor("_Color", color);
+    material->SetColor("_EmissiveColor", glow);
+    return material;
+}
+
+GameObject* FindRoot(const engine::Scene& scene, std::string_view name) {
+    for (GameObject* root : scene.GetRootGameObjects())
+        if (root->GetName() == name) return root;
+    return nullptr;
+}
+
+void Dress(const engine::Scene& scene, const char* name, const glm::vec3& at, MeshId mesh, std::shared_ptr<engine::Material> material) {
+    GameObject* object = FindRoot(scene, name);
+    if (!object) return;
+    object->GetTransform().localPosition = at;
+    object->CreateChild("Look")->AddComponent<engine::render::MeshRenderer>(std::move(material), mesh);
+}
+
+void StackCoins(const engine::Scene& scene, const GoalResources& r) {
+    GameObject* holderObject = FindRoot(scene, "CoinHolder");
+    const MainGoalControllerCoinHolder* holder = holderObject ? holderObject->GetComponent<MainGoalControllerCoinHolder>() : nullptr;
+    if (!holder) return;
+    const auto gold = Paint("GoalCoins", {1.0f, 0.80f, 0.26f, 1.0f}, {0.20f, 0.12f, 0.02f, 1.0f});
+    const int perStack = std::max(1, static_cast<int>(holder->presetuppedCoinPrefabs.size()) / GoalSceneViews::COIN_STACKS);
+    for (std::size_t i = 0; i < holder->presetuppedCoinPrefabs.size(); ++i) {
+        GameObject* coin = holder->presetuppedCoinPrefabs[i].Get();
+        if (!coin) continue;
+        const int stack = static_cast<int>(i) / perStack, height = static_cast<int>(i) % perStack;
+        // Each coin of a stack sits a little off the one below, as a hand-piled stack does.
+        const float wobble = 0.18f * static_cast<float>((height * 7 + stack * 3) % 5 - 2);
+        coin->GetTransform().localPosition =
+            COIN_STACKS_AT + glm::vec3(stack * COIN_PITCH + wobble, height * COIN_THICKNESS, 0.0f);
+        coin->CreateChild("Look")->AddComponent<engine::render::MeshRenderer>(gold, r.coin);
+    }
+}
+
+}  // namespace
+
+void GoalSceneViews::Build(engine::Scene& scene) {
+    const GoalResources& r = Resources();
+    StackCoins(scene, r);
+    Dress(scene, "Trophy", THRONE_AT, r.trophy, Paint("Trophy", {1.0f, 0.78f, 0.20f, 1.0f}, {0.30f, 0.18f, 0.02f, 1.0f}));
+    Dress(scene, "JesterThrone", THRONE_AT, r.throne, Paint("JesterThrone", {0.42f, 0.16f, 0.50f, 1.0f}));
+    Dress(scene, "AscensionPlatform", PLATFORM_AT, r.platform,
+          Paint("AscensionPlatform", {0.60f, 0.50f, 1.0f, 1.0f}, {0.30f, 0.22f, 0.60f, 1.0f}));
+    Dress(scene, "AscensionPlatformLocked", PLATFORM_AT, r.platform, Paint("AscensionPlatformLocked", {0.22f, 0.20f, 0.28f, 1.0f}));
+}
