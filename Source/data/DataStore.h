@@ -32,6 +32,10 @@ enum class HandType : std::int32_t;
 class DataStore {
 public:
     DataStore();
+    // A store whose hands are still to be filled in (by a save being read), so no default hand
+    // is built only to be replaced.
+    struct WithoutHands {};
+    explicit DataStore(WithoutHands) {}
 
     // One new hand holding only NumCardsInHand at level 1, with the initial deck of the live store.
     static std::vector<std::shared_ptr<DataStoreHand>> GetDefaultHands();

@@ -168,9 +168,11 @@ void DataStoreFormatter::Serialize(MessagePackWriter& writer, const DataStore& d
 DataStore DataStoreFormatter::Deserialize(MessagePackReader& reader)
 {
     if (reader.IsNextNil()) reader.Fail("The save holds no game state (nil)");
-    DataStore ds;
+    DataStore ds{DataStore::WithoutHands{}};
     const std::uint32_t count = reader.ReadArrayHeader();
     for (std::uint32_t i = 0; i < count; ++i) ReadField(reader, ds, i);
+    // A save from before the hands were written keeps the new store's hand.
+    if (count < 2) ds.hands = DataStore::GetDefaultHands();
     // A game in progress needs a hand to play; an ascension is saved without any until it ends.
     if (ds.hands.empty() && !ds.isAscending) {
         reader.NoteRepair("The store held no hand; it was given a new one");

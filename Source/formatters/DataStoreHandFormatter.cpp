@@ -36,23 +36,26 @@ std::shared_ptr<DataStoreHand> DataStoreHandFormatter::Deserialize(MessagePackRe
         case 0: UpgradeLevelsFormatter::Deserialize(reader, hand->upgrades, "A hand"); break;
         case 1: CardFormatter::DeserializeDrawable(reader, hand->deck, "A hand's deck"); break;
         case 2:
-            if (auto window = DataStoreHandLatestResultsFormatter::Deserialize(reader))
-                hand->latestResults = std::move(*window);
-            else
+            if (!DataStoreHandLatestResultsFormatter::DeserializeInto(reader, hand->latestResults))
                 reader.NoteRepair("A hand's results window was nil");
             break;
         case 3: {
-            std::vector<DataStoreExpedition> expeditions;
-            const bool present = CollectionFormatter::DeserializeArray(reader, [&](MessagePackReader& r) {
-                if (auto expedition = DataStoreExpeditionFormatter::Deserialize(r))
-                    expeditions.push_back(std::move(*expedition));
-                else
-                    r.NoteRepair("A hand's expeditions held nil");
-            });
-            if (present)
-                hand->expeditions = std::move(expeditions);
-            else
-                reader.NoteRepair("A hand's expeditions were nil");
+            // Into the hand's own list, which keeps its storage when the save holds no more
+            // expeditions than a new hand has.
+            std::vector<DataStoreExpedition>& expeditions = hand->expeditions;
+            const bool present = CollectionFormatter::DeserializeArray(
+                reader,
+                [&](std::uint32_t announced) {
+                    expeditions.clear();
+                    expeditions.reserve(announced);
+                },
+                [&](MessagePackReader& r) {
+                    if (auto expedition = DataStoreExpeditionFormatter::Deserialize(r))
+                        expeditions.push_back(std::move(*expedition));
+                    else
+                        r.NoteRepair("A hand's expeditions held nil");
+                });
+            if (!present) reader.NoteRepair("A hand's expeditions were nil");
             break;
         }
         case 4: hand->numDiscoverExpeditions = reader.ReadInt32(); break;

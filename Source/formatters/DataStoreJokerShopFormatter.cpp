@@ -21,9 +21,12 @@ std::optional<DataStoreJokerShop> DataStoreJokerShopFormatter::Deserialize(Messa
     for (std::uint32_t i = 0; i < count; ++i) {
         switch (i) {
         case 0: {
-            const bool present = CollectionFormatter::DeserializeArray(reader, [&](MessagePackReader& r) {
-                result.currentShop.push_back(JokerTypeFormatter::DeserializeOr(r, JokerType::None, "A joker on offer"));
-            });
+            const bool present = CollectionFormatter::DeserializeArray(
+                reader, [&](std::uint32_t announced) { result.currentShop.reserve(announced); },
+                [&](MessagePackReader& r) {
+                    result.currentShop.push_back(
+                        JokerTypeFormatter::DeserializeOr(r, JokerType::None, "A joker on offer"));
+                });
             if (!present) reader.NoteRepair("The joker shop's offers were nil");
             break;
         }

@@ -22,22 +22,26 @@ void QuestFormatter::Serialize(MessagePackWriter& writer, const std::shared_ptr<
 std::shared_ptr<Quest> QuestFormatter::Deserialize(MessagePackReader& reader)
 {
     if (reader.TryReadNil()) return nullptr;
-    std::optional<QuestDefinition> definition;
+    QuestDefinition definition;
     std::optional<std::vector<QuestObjective>> objectives;
     bool isRewardClaimed = false;
     const std::uint32_t count = reader.ReadArrayHeader();
     for (std::uint32_t i = 0; i < count; ++i) {
         if (i == 0) {
-            definition = QuestDefinitionFormatter::Deserialize(reader);
-            if (!definition) reader.NoteRepair("A quest's definition was nil");
+            if (auto read = QuestDefinitionFormatter::Deserialize(reader))
+                definition = std::move(*read);
+            else
+                reader.NoteRepair("A quest's definition was nil");
         } else if (i == 1) {
             std::vector<QuestObjective> read;
-            const bool present = CollectionFormatter::DeserializeArray(reader, [&](MessagePackReader& r) {
-                if (auto objective = QuestObjectiveFormatter::Deserialize(r))
-                    read.push_back(std::move(*objective));
-                else
-                    r.NoteRepair("A quest's objectives held nil");
-            });
+            const bool present = CollectionFormatter::DeserializeArray(
+                reader, [&](std::uint32_t announced) { read.reserve(announced); },
+                [&](MessagePackReader& r) {
+                    if (auto objective = QuestObjectiveFormatter::Deserialize(r))
+                        read.push_back(std::move(*objective));
+                    else
+                        r.NoteRepair("A quest's objectives held nil");
+                });
             if (present)
                 objectives = std::move(read);
             else
@@ -48,8 +52,15 @@ std::shared_ptr<Quest> QuestFormatter::Deserialize(MessagePackReader& reader)
             reader.Skip();
         }
     }
-    auto quest = std::make_shared<Quest>(definition.value_or(QuestDefinition{}));
-    if (objectives) quest->objectives = std::move(*objectives);
+    // Read objectives take the place of fresh ones, so fresh ones are only made when none were read.
+    std::shared_ptr<Quest> quest;
+    if (objectives) {
+        quest = std::make_shared<Quest>();
+        quest->definition = std::move(definition);
+        quest->objectives = std::move(*objectives);
+    } else {
+        quest = std::make_shared<Quest>(std::move(definition));
+    }
     quest->isRewardClaimed = isRewardClaimed;
     return quest;
 }
