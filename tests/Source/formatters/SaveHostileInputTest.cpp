@@ -137,6 +137,18 @@ TEST(SaveHostileInput, NilRecordsAndCollectionsAreReplacedByDefaults)
     EXPECT_EQ(mended.repairCount, 6u);
 }
 
+TEST(SaveHostileInput, AStoreCutShortOfItsHandsKeepsANewHandUnrepaired)
+{
+    // The root as an empty array, and as the balance alone.
+    for (const char* hex : {"90", "91 92 c4 01 00 00"}) {
+        const SaveReadResult read = Read(Hex(hex));
+        ASSERT_TRUE(read.IsReadable()) << read.error;
+        ASSERT_EQ(read.store->hands.size(), 1u) << hex;
+        EXPECT_EQ(read.store->hands[0]->deck.size(), 52u) << hex;
+        EXPECT_EQ(read.repairCount, 0u) << hex;
+    }
+}
+
 TEST(SaveHostileInput, UnknownEnumNumbersAndNonFiniteNumbersAreMended)
 {
     DataStore store = SaveFixtures::BuildFullStore();
