@@ -185,10 +185,11 @@ TEST_F(UpgradeButtonTest, ATooltipLeftOpenOverAReplacedGameBuysNothing)
     const TooltipConfig stale = Tooltip();
     ASSERT_TRUE(stale.UseActionButton);
 
-    // The old hand is gone; its address may be taken by anything.
-    GlobalDataStore::ds = DataStore();
-    GlobalDataStore::ds.hands.assign(1, std::make_shared<DataStoreHand>());
-    SetCoins(BigDecimal(1000000));
+    // The new game's hand is made while the old one lives, so the two differ; then the old one goes.
+    DataStore replacement;
+    replacement.hands.assign(1, std::make_shared<DataStoreHand>());
+    replacement.currencies[CurrencyType::Coins] = BigDecimal(1000000);
+    GlobalDataStore::ds = std::move(replacement);
     const int before = GlobalDataStore::ds.hands.front()->GetUpgradeLevel(K::NumCardsInHand);
     stale.ButtonAction(1);
     EXPECT_EQ(GlobalDataStore::ds.hands.front()->GetUpgradeLevel(K::NumCardsInHand), before);

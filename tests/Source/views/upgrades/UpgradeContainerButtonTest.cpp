@@ -11,6 +11,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Source/core/AudioManager.h"
 #include "Source/data/GlobalDataStore.h"
+#include "Source/lib/timers/TimerManager.h"
 #include "Source/views/upgrades/UpgradeContainerButton3D.h"
 
 namespace {
@@ -24,6 +25,8 @@ protected:
         GlobalDataStore::ds = DataStore();
         AudioManager::lastPlayedTime.clear();
         audio = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+        // The sign's pop springs back on a timer.
+        engine::GameObject::Create("Timers")->AddComponent<TimerManager>();
     }
     ~UpgradeContainerButtonTest() override
     {
@@ -76,23 +79,24 @@ TEST_F(UpgradeContainerButtonTest, TheSignChimesAndPopsOnlyWhenUpgradesBecomeAva
     sign->availableText = text;
     sign->availableParticleSystem = sparkles;
     sign->bounceScaleParent = plate;
+    sign->bounceSpringConfig = SpringConfig::Create(180.0f, 12.0f, 1.0f, 0.1f, 1e-3f);
     object->SetActive(true);
 
     const auto chimes = [&] {
         return std::count_if(audio->GetRecentSounds().begin(), audio->GetRecentSounds().end(),
                              [&](const PlayedSound& sound) { return sound.clip == audio->audioClips.earnUpgradeSound; });
     };
-    // The widest the plate swells over a second of frames.
+    // The widest the plate swells over two seconds of frames; a pop swells it by 5%.
     const auto swell = [&] {
         float widest = 0.0f;
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 120; ++i) {
             app.RunFrame(1.0f / 60.0f);
             widest = std::max(widest, std::abs(plate->GetTransform().localScale.x - 1.0f));
         }
         return widest;
     };
 
-    EXPECT_LT(swell(), 1e-4f);
+    EXPECT_LT(swell(), 0.005f);
     EXPECT_FALSE(text->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(sign->IsSparkling());
     EXPECT_EQ(chimes(), 0);
@@ -108,7 +112,7 @@ TEST_F(UpgradeContainerButtonTest, TheSignChimesAndPopsOnlyWhenUpgradesBecomeAva
     // More upgrades while some already were: no pop, no second chime.
     GlobalDataStore::ds.globalUpgrades.AddUpgrade(K::ClickBonus, 3);
     SetCoins(4000);
-    EXPECT_LT(swell(), 1e-4f);
+    EXPECT_LT(swell(), 0.005f);
     EXPECT_EQ(chimes(), 1);
 
     SetCoins(0);
