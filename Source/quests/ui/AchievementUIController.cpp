@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Engine/localization/Localization.h"
 #include "Source/CurrencyManager.h"
 #include "Source/quests/AchievementManager.h"
 #include "Source/quests/Quest.h"
@@ -15,10 +16,16 @@ void AchievementUIController::OnEnable() {
     achievementsUpdated = AchievementManager::AchievementsUpdated.Subscribe([self](QuestObjectiveType) {
         if (AchievementUIController* panel = self.Get()) panel->Bind();
     });
+    localeChanged = engine::Localization::OnSelectedLocaleChanged().Subscribe([self] {
+        if (AchievementUIController* panel = self.Get()) panel->Bind();
+    });
     Bind();
 }
 
-void AchievementUIController::OnDisable() { AchievementManager::AchievementsUpdated.Unsubscribe(achievementsUpdated); }
+void AchievementUIController::OnDisable() {
+    AchievementManager::AchievementsUpdated.Unsubscribe(achievementsUpdated);
+    engine::Localization::OnSelectedLocaleChanged().Unsubscribe(localeChanged);
+}
 
 void AchievementUIController::Bind() { Bind(AchievementManager::GetCurrentAchievements()); }
 

@@ -16,7 +16,7 @@
 
 // The achievement panel: one row per objective type with its current tier, the claimable ones
 // first, and a button that claims one tier of every claimable type at once. It also keeps a badge
-// with the number of claimable types on the button that opens it.
+// with the number of claimable types on the button that opens it. A change of language rebinds it.
 class AchievementUIController : public engine::Component {
 public:
     // Makes one more row under the given parent.
@@ -44,5 +44,6 @@ private:
     glm::vec3 RewardPosition() const;
 
     engine::EventToken achievementsUpdated = 0;
+    engine::EventToken localeChanged = 0;
     int claimableCount = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/localization/Localization.h"
 #include "Source/CurrencyManager.h"
 #include "Source/characters/RuneManager.h"
 #include "Source/core/AudioManager.h"
@@ -54,12 +55,14 @@ void RuneUIController::OnEnable() {
     };
     dataStoreChanged = GlobalDataStore::OnDataStoreChanged.Subscribe(refresh);
     runesChanged = RuneManager::Get().OnRunesChanged.Subscribe(refresh);
+    localeChanged = engine::Localization::OnSelectedLocaleChanged().Subscribe(refresh);
     RefreshCollectors();
 }
 
 void RuneUIController::OnDisable() {
     GlobalDataStore::OnDataStoreChanged.Unsubscribe(dataStoreChanged);
     RuneManager::Get().OnRunesChanged.Unsubscribe(runesChanged);
+    engine::Localization::OnSelectedLocaleChanged().Unsubscribe(localeChanged);
 }
 
 void RuneUIController::Update() {

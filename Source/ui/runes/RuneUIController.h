@@ -47,4 +47,5 @@ private:
     std::unique_ptr<NotificationHelper<int>> notificationHelper;
     engine::EventToken dataStoreChanged = 0;
     engine::EventToken runesChanged = 0;
+    engine::EventToken localeChanged = 0;
 };

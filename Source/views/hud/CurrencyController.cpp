@@ -1,5 +1,6 @@
 #include "Source/views/hud/CurrencyController.h"
 
+#include "Engine/localization/Localization.h"
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
 
@@ -11,6 +12,7 @@ void CurrencyController::OnEnable() {
     if (engine::Event<>* changed = CurrencyManager::Get().GetCurrencyChangeEvent(currencyType))
         currencyChanged = changed->Subscribe(refresh);
     dataStoreChanged = GlobalDataStore::OnDataStoreChanged.Subscribe(refresh);
+    localeChanged = engine::Localization::OnSelectedLocaleChanged().Subscribe(refresh);
     UpdateText();
 }
 
@@ -18,6 +20,7 @@ void CurrencyController::OnDisable() {
     if (engine::Event<>* changed = CurrencyManager::Get().GetCurrencyChangeEvent(currencyType))
         changed->Unsubscribe(currencyChanged);
     GlobalDataStore::OnDataStoreChanged.Unsubscribe(dataStoreChanged);
+    engine::Localization::OnSelectedLocaleChanged().Unsubscribe(localeChanged);
 }
 
 void CurrencyController::UpdateText() {

@@ -7,8 +7,8 @@
 #include "Source/data/CurrencyType.h"
 
 // One balance of the HUD bar: poker chips or runes (or coins) in the short number format with the
-// currency's icon, shown again at each announcement of its currency and when the saved game is
-// replaced.
+// currency's icon, shown again at each announcement of its currency, when the saved game is
+// replaced and when the locale (and so the number format) changes.
 class CurrencyController : public engine::Component {
 public:
     engine::Ref<engine::Label> currencyText;
@@ -23,4 +23,5 @@ protected:
 private:
     engine::EventToken currencyChanged = 0;
     engine::EventToken dataStoreChanged = 0;
+    engine::EventToken localeChanged = 0;
 };
