@@ -1,0 +1,58 @@
+#include "Source/views/dialogs/DialogPanelView.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/core/Application.h"
+#include "Engine/core/GameObject.h"
+#include "Engine/core/Scene.h"
+#include "Engine/core/SceneManager.h"
+#include "Source/data/GlobalDataStore.h"
+#include "Source/dialogs/DialogController.h"
+#include "Source/ui/goals/CarnivalSceneSetup.h"
+#include "Source/ui/widgets/MButton.h"
+
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+DialogController* FindController(engine::Scene& scene) {
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        if (auto* found = root->GetComponentInChildren<DialogController>(true)) return found;
+    return nullptr;
+}
+
+// The introduction plays on the on-screen card: it types out, shows its answer, and the answer's
+// click moves it to the next line until the card closes and the dialog counts as seen.
+TEST(DialogPanelView, TypesTheIntroductionAndItsAnswersMoveItOn) {
+    GlobalDataStore::ds = DataStore();
+    engine::Application app;
+    app.GetSceneManager().RegisterScene("Dialogs", [](engine::Scene& scene) {
+        CarnivalSceneSetup::Build(scene);
+        DialogPanelView::Build(scene);
+    });
+    app.GetSceneManager().LoadScene("Dialogs");
+    app.RunFrame(FRAME);
+    DialogController* dialogs = FindController(*app.GetSceneManager().GetActiveScene());
+    ASSERT_TRUE(dialogs);
+    ASSERT_TRUE(dialogs->IsPanelActive()) << "the introduction plays at the first start";
+    MButton* primary = dialogs->primaryButton.Get();
+    ASSERT_TRUE(primary);
+    EXPECT_EQ(dialogs->panel->GetName(), "DialogCard") << "on the card on screen";
+
+    std::string firstLine;
+    for (int line = 0; line < 20 && dialogs->IsPanelActive(); ++line) {
+        for (int i = 0; i < 2000 && !primary->GetGameObject()->IsActiveSelf(); ++i) app.RunFrame(FRAME);
+        ASSERT_TRUE(primary->GetGameObject()->IsActiveSelf()) << "line " << line << " shows its answer once typed";
+        const std::string text = dialogs->dialogText->GetText();
+        EXPECT_FALSE(text.empty());
+        if (line == 0) firstLine = text;
+        else EXPECT_NE(text, firstLine);
+        primary->onClick.Invoke();
+        app.RunFrame(FRAME);
+    }
+    EXPECT_FALSE(dialogs->IsPanelActive());
+    EXPECT_TRUE(GlobalDataStore::ds.seenDialogs.count(CharacterDialogKey::JokerIntro));
+    GlobalDataStore::ds = DataStore();
+}
+
+}  // namespace
