@@ -170,8 +170,11 @@ void DeckViewerCardContainer::Update()
         engine::Transform& turned = turning->GetTransform();
         turned.localRotation = glm::angleAxis(glm::radians(flip), glm::vec3(0.0f, 1.0f, 0.0f));
         // The lift toward the viewer reads only in depth; a screen overlay has none and would clip it.
-        const engine::Canvas* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>(true);
-        turned.localPosition.z = canvas && canvas->IsScreenSpace() ? 0.0f : FlipDepth(flip);
+        if (!onOverlay) {
+            const engine::Canvas* canvas = GetGameObject()->GetComponentInParent<engine::Canvas>(true);
+            onOverlay = canvas && canvas->IsScreenSpace() ? 1 : 0;
+        }
+        turned.localPosition.z = *onOverlay ? 0.0f : FlipDepth(flip);
     }
     float facing = std::fmod(flip, 360.0f);
     if (facing < 0) facing += 360.0f;

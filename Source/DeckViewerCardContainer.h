@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,4 +84,6 @@ private:
     bool powerTextShown = true;
     float curRotation = 0;
     std::shared_ptr<const Card> boundCard;
+    // Whether the tile lies on a screen overlay, looked up once.
+    std::optional<int> onOverlay;
 };

@@ -66,7 +66,9 @@ void CloseOn(MButton* button, engine::GameObject* target)
     });
 }
 
-DeckViewerCardContainer* Tile(engine::GameObject& parent, glm::vec2 size)
+// activeAtOnce false leaves the tile inactive for its owner to show, as the deck viewer shows only
+// the tiles within its viewport.
+DeckViewerCardContainer* Tile(engine::GameObject& parent, glm::vec2 size, bool activeAtOnce = true)
 {
     engine::RectTransform* rect = engine::RectTransform::Create("Tile", &parent);
     rect->sizeDelta = size;
@@ -97,8 +99,8 @@ DeckViewerCardContainer* Tile(engine::GameObject& parent, glm::vec2 size)
     text->color = INK;
     text->bold = true;
     tile->faceText = text;
-    object->SetActive(true);
     mark->GetGameObject()->SetActive(false);
+    if (activeAtOnce) object->SetActive(true);
     return tile;
 }
 
@@ -120,9 +122,10 @@ void BuildDeckViewer(engine::GameObject* canvas)
     scroll->horizontal = false;
 
     auto* viewer = screen->AddComponent<DeckViewerController>();
-    viewer->cardContainerPrefab = [](engine::GameObject& parent) { return Tile(parent, TILE_SIZE); };
+    viewer->cardContainerPrefab = [](engine::GameObject& parent) { return Tile(parent, TILE_SIZE, false); };
     auto* layout = screen->AddComponent<DeckViewerLayout>();
     layout->content = content;
+    layout->viewport = viewport;
     const std::vector<std::vector<Suit>> suits = {{Suit::Club}, {Suit::Heart}, {Suit::Diamond}, {Suit::Spade},
                                                   {Suit::Baton, Suit::Cup, Suit::Coin, Suit::Sword}};
     for (std::size_t i = 0; i <= suits.size(); ++i) {
