@@ -72,6 +72,8 @@ protected:
 };
 
 TEST_F(JesterFigureTest, TurnsItsHeadTowardThePointerWithinItsReach) {
+    PointAt({0.0f, 0.0f, 0.0f}, 10);
+    EXPECT_EQ(figure->GetHead()->GetTransform().localRotation, glm::quat(1, 0, 0, 0)) << "a pointer that never moved is not looked at";
     PointAt({60.0f, StageLayout::JESTER_POSITION.y + 12.0f, 0.0f}, 30);
     const glm::vec3 facing = figure->GetHead()->GetTransform().GetRotation() * glm::vec3(0, 0, -1);
     EXPECT_GT(facing.x, 0.3f) << "looking to the right of the board";
