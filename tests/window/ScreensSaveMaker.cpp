@@ -1,5 +1,5 @@
 // Writes a saved game for the window tests of the screens into DATA_DIR/saves: quests unlocked with
-// one quest on offer and one accepted, enough play for achievement tiers to claim, the later phases
+// one quest on offer and one accepted, global expeditions with the deck viewer, enough play for achievement tiers to claim, the later phases
 // reached (chips, runes and two rune collectors) and a few best hands with their hand-type totals.
 //
 //     screens_save_maker DATA_DIR
@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestUnlock, 1);
     ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestSlots, 1);
     ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockAchievements, 1);
+    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockGlobalExpeditions, 1);
+    ds.globalUpgrades.AddUpgrade(UpgradeKey::DiscoverExpeditionUnlock, 1);
+    ds.globalUpgrades.AddUpgrade(UpgradeKey::ViewDeckUnlock, 1);
     ds.seenDialogs = {CharacterDialogKey::FirstGoal, CharacterDialogKey::Phase3Start};
     ds.currencies[CurrencyType::Coins] = BigDecimal(BigInteger(5), 12);
     ds.currencies[CurrencyType::PokerChips] = BigDecimal(240);

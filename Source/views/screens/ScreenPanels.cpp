@@ -4,6 +4,7 @@
 #include "Engine/core/Scene.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "Source/GlobalActionsManager.h"
 #include "Source/localization/StaticTextLocalizer.h"
 #include "Source/quests/ui/AchievementUIController.h"
 #include "Source/quests/ui/QuestPanels.h"
@@ -47,6 +48,48 @@ MButton* MenuButton(ScreenPanels& screens, engine::GameObject* menu, int index, 
     return button;
 }
 
+// The global expedition and view-deck buttons, stacked in the bottom-right corner.
+void BuildGlobalActions(engine::GameObject* menu) {
+    const glm::vec2 size{ScreenPanels::MENU_BUTTON_WIDTH + 40, ScreenPanels::MENU_BUTTON_HEIGHT};
+    engine::GameObject* holder = ScreenKit::Fill("GlobalActions", menu)->GetGameObject();
+    holder->SetActive(false);
+    MButton* deck = ScreenKit::Button(ScreenKit::Rect("GlobalViewDeck", holder, {1, 0}, {1, 0}, {-20, 20}, size), "",
+                                      ScreenKit::SECONDARY_COLOR, 30.0f);
+    deck->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("GLOBAL_VIEW_DECK_BUTTON");
+    MButton* main = ScreenKit::Button(ScreenKit::Rect("GlobalExpedition", holder, {1, 0}, {1, 0}, {-20, 32 + size.y}, size),
+                                      "", {0.20f, 0.45f, 0.62f, 1.0f}, 30.0f);
+    main->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("GLOBAL_EXPEDITION_BUTTON");
+    auto* expedition = main->GetGameObject()->AddComponent<ExpeditionButton>();
+    expedition->expeditionButton = main;
+    engine::RectTransform* bar = ScreenKit::Rect("Progress", main->GetGameObject(), {0.5f, 0}, {0.5f, 0}, {0, 6}, {size.x - 24, 8});
+    auto* fill = bar->GetGameObject()->AddComponent<engine::Image>();
+    fill->type = engine::ImageType::Filled;
+    fill->raycastTarget = false;
+    fill->SetFillAmount(0);
+    expedition->expeditionProgressBar = fill;
+    engine::RectTransform* options = ScreenKit::Rect("Options", main->GetGameObject(), {0, 1}, {0, 0}, {0, 10}, {size.x, 4 * 64.0f});
+    ScreenKit::Card(options);
+    const char* kinds[] = {"EXPEDITION_EXPLORE", "EXPEDITION_DESTROY", "EXPEDITION_MERGE", "EXPEDITION_UPGRADE"};
+    engine::Ref<MButton>* targets[] = {&expedition->exploreExpeditionButton, &expedition->destroyExpeditionButton,
+                                       &expedition->mergeExpeditionButton, &expedition->upgradeExpeditionButton};
+    for (int i = 0; i < 4; ++i) {
+        MButton* kind = ScreenKit::Button(ScreenKit::Rect(kinds[i], options->GetGameObject(), {0.5f, 1}, {0.5f, 1},
+                                                          {0, -8.0f - 64.0f * static_cast<float>(i)}, {size.x - 16, 56}),
+                                          "", ScreenKit::SECONDARY_COLOR, 26.0f);
+        kind->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(kinds[i]);
+        *targets[i] = kind;
+    }
+    options->GetGameObject()->SetActive(false);
+    expedition->expeditionOptions = options->GetGameObject();
+    main->GetGameObject()->SetActive(false);
+    deck->GetGameObject()->SetActive(false);
+
+    auto* manager = holder->AddComponent<GlobalActionsManager>();
+    manager->expeditionButton = expedition;
+    manager->viewDeckButton = deck;
+    holder->SetActive(true);
+}
+
 }  // namespace
 
 void ScreenPanels::Build(engine::Scene& scene) {
@@ -85,6 +128,7 @@ void ScreenPanels::Build(engine::Scene& scene) {
     runes->notificationBadgeText = runeButton->badgeText;
     runes->bounceScaleParent = runeButton->GetGameObject();
     RunePanel::BuildBuffRow(scene, menu->GetGameObject());
+    BuildGlobalActions(menu->GetGameObject());
 
     MButton* gear = ScreenKit::Button(ScreenKit::Rect("SettingsButton", menu->GetGameObject(), {1, 1}, {1, 1}, {-20, -20},
                                                       {MENU_BUTTON_HEIGHT, MENU_BUTTON_HEIGHT}),
