@@ -229,6 +229,22 @@ TEST(BigDecimalComparison, AgreesWithTheSignOfTheDifference) {
     EXPECT_FALSE(written == BigDecimal(1));  // == compares representations
 }
 
+// Keys saturate past about a million orders of magnitude; amounts there, and amounts either side
+// of where that starts, still order exactly.
+TEST(BigDecimalComparison, AgreesWithTheDifferenceWhereKeysSaturate) {
+    std::vector<BigDecimal> values;
+    for (int exponent : {1'262'000, 1'263'500, 1'265'000, 2'000'000'000, -1'262'000, -1'265'000, -2'000'000'000}) {
+        for (const char* mantissa : {"1", "99", "101", "123456789012345678901234567890123456789"}) {
+            values.push_back(Dec(mantissa, exponent));
+            values.push_back(-Dec(mantissa, exponent));
+        }
+    }
+    for (const auto& a : values) {
+        for (const auto& b : values)
+            ASSERT_EQ(a.CompareTo(b), (a - b).Mantissa().Sign()) << a << " vs " << b;
+    }
+}
+
 namespace {
 
 // An exact reference: a value as a GMP integer times 10^exponent, normalised by hand.
