@@ -1,6 +1,7 @@
 // Writes a saved game for the window tests of the screens into DATA_DIR/saves: quests unlocked with
-// one quest on offer and one accepted, global expeditions with the deck viewer, enough play for achievement tiers to claim, the later phases
-// reached (chips, runes and two rune collectors) and a few best hands with their hand-type totals.
+// one quest on offer and one accepted, global expeditions with the deck viewer, enough play for
+// achievement tiers to claim, the later phases reached (chips, runes and two rune collectors) and a
+// few best hands with their hand-type totals.
 //
 //     screens_save_maker DATA_DIR
 #include <cstdio>
