@@ -37,7 +37,7 @@ std::string FormatFloat(float value)
     return text;
 }
 
-// The printed face: the values over the suit symbols.
+// The printed face: the values over the suit symbols, each in its suit's colour.
 std::string FaceText(const Card& card)
 {
     std::string values, suits;
@@ -46,7 +46,10 @@ std::string FaceText(const Card& card)
     for (Suit suit : card.Suit) {
         // A suit's glyph is kept in its material's name.
         const auto material = CardData::Default().GetBaseMaterial(suit);
-        if (material && material->GetName().rfind(prefix, 0) == 0) suits += material->GetName().substr(prefix.size());
+        if (!material || material->GetName().rfind(prefix, 0) != 0) continue;
+        const auto color = CardData::Default().GetColor(suit);
+        const std::string glyph = material->GetName().substr(prefix.size());
+        suits += color ? "<color=#" + Hex(*color) + ">" + glyph + "</color>" : glyph;
     }
     return values + "\n" + suits;
 }
