@@ -72,10 +72,10 @@ UpgradeButton* UpgradeButtonView::Create(engine::GameObject& parent, glm::vec2 s
 
     engine::RectTransform* name = engine::RectTransform::Create("Name", object);
     name->StretchToParent();
-    name->sizeDelta = {-10.0f, -22.0f};
+    name->sizeDelta = {-6.0f, -22.0f};
     name->anchoredPosition = {0.0f, 6.0f};
     auto* upgrade = object->AddComponent<UpgradeButton>();
-    upgrade->nameLabel = Text(name->GetGameObject(), size.y * 0.17f, TEXT_COLOR);
+    upgrade->nameLabel = Text(name->GetGameObject(), size.y * 0.16f, TEXT_COLOR);
     upgrade->button = button;
 
     engine::RectTransform* badge = Child("Badge", object, {1.0f, 0.0f}, {6.0f, -6.0f}, {size.x * 0.62f, size.y * 0.3f});
@@ -91,7 +91,8 @@ UpgradeButton* UpgradeButtonView::Create(engine::GameObject& parent, glm::vec2 s
     engine::RectTransform* lock = engine::RectTransform::Create("Lock", object);
     lock->StretchToParent();
     Panel(lock->GetGameObject(), "panel", SHADE_COLOR)->raycastTarget = false;
-    engine::RectTransform* cross = Child("Cross", lock->GetGameObject(), {0.0f, 1.0f}, {6.0f, -4.0f},
+    // In the lower-left corner, clear of the name and opposite the badge.
+    engine::RectTransform* cross = Child("Cross", lock->GetGameObject(), {0.0f, 0.0f}, {-4.0f, -4.0f},
                                          {size.x * 0.3f, size.y * 0.3f});
     Text(cross->GetGameObject(), size.y * 0.22f, CROSS_COLOR)->SetText("\u2716");
     upgrade->lockIcon = lock->GetGameObject();
