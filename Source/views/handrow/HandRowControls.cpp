@@ -112,6 +112,7 @@ void HandRowControls::BuildViews()
     JokerViewKit::Panel(glow->GetGameObject(), {1.0f, 0.85f, 0.3f, 0.45f}, false)->raycastTarget = false;
     glow->GetGameObject()->SetActive(false);
     slot->activatedObject = glow->GetGameObject();
+    slot->activateAudioConfig.audioFile = "magicSpawn";
     jokerController = slot;
 
     const float buttonsY = JOKER_SIZE.y + 10.0f;
@@ -123,6 +124,8 @@ void HandRowControls::BuildViews()
                                          {0, buttonsY + BUTTON_SIZE.y + 10.0f}, BUTTON_SIZE, 24.0f);
     auto* expedition = main->GetGameObject()->AddComponent<ExpeditionButton>();
     expedition->expeditionButton = main;
+    expedition->expeditionReadyToClaimAudioConfig.audioFile = "chime";
+    expedition->expeditionReadyToClaimAudioConfig.twoD = true;
     engine::RectTransform* barRect = JokerViewKit::Rect("Progress", main->GetGameObject(), {0.5f, 0.0f}, {0, 4}, {BUTTON_SIZE.x - 16, 8});
     auto* bar = barRect->GetGameObject()->AddComponent<engine::Image>();
     bar->type = engine::ImageType::Filled;

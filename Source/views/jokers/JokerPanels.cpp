@@ -203,6 +203,17 @@ void BuildPicker(engine::GameObject* canvas)
     Kit::Caption(hint->GetGameObject(), 30, engine::TextAnchor::MiddleCenter)->SetText("Tap the chest to open it");
     chest->tutorialObject = hint->GetGameObject();
     chest->vfxPhases.resize(5);
+    // Each tap knocks on the lid; the last phase, the opening, bursts.
+    for (CardPickerChestVfxPhase& phase : chest->vfxPhases) phase.audioConfig.audioFile = "tapWood";
+    chest->vfxPhases.back().audioConfig.audioFile = "earnUpgrade";
+    chest->playOnDestroy.audioFile = "whoosh";
+    chest->playOnDestroyParticles.audioFile = "fireballImpact";
+    chest->playOnMerge.audioFile = "magicImpact";
+    chest->vaseSuckCard.audioFile = "whoosh";
+    chest->vasePopCard.audioFile = "cardMove";
+    chest->vaseCharge.audioFile = "magicSpawn";
+    chest->vaseUpgrade.audioFile = "earnUpgrade";
+    picker->audioToPlayOnEnable.audioFile = "whoosh";
     picker->cardPickerChestController = chest;
     stageObject->SetActive(true);
 
@@ -222,6 +233,8 @@ void BuildShop(engine::GameObject* canvas)
     Title(shopObject, "Joker Shop", -10);
     auto* shop = shopObject->AddComponent<JokerShopController>();
     shop->bounceScaleParent = shopObject;
+    shop->refreshShopAudio.audioFile = "shopRefresh";
+    shop->shopRefreshCompleteAudio.audioFile = "shopRefreshComplete";
 
     engine::RectTransform* open = Kit::Rect("OpenCurtain", shopObject, {0.5f, 1.0f}, {0, -80}, {1120, 26});
     Kit::Panel(open->GetGameObject(), {0.78f, 0.14f, 0.18f, 1.0f}, false)->raycastTarget = false;
