@@ -99,6 +99,19 @@ TEST_F(QuestViewsTest, AutoAcceptTakesANewOfferInItsFrame) {
     EXPECT_EQ(panel->questRows[0]->primaryButton->GetText().find("Accept"), std::string::npos);
 }
 
+TEST_F(QuestViewsTest, AutoHandInPaysAQuestAsSoonAsItIsComplete) {
+    GlobalDataStore::ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestAutoHandIn, 1);
+    const auto slot = Slot(QuestSlotStatus::Claimed);
+    GlobalDataStore::ds.quests = {slot};
+    QuestPanels::BuildQuestPanel(canvas);
+    app.RunFrame(0.02f);
+    QuestManager::OnQuestUpdated.Invoke(*slot);
+    EXPECT_EQ(slot->status, QuestSlotStatus::Claimed) << "paid before it was complete";
+    for (auto& objective : slot->quest->objectives) objective.progress = objective.definition.amountRequired;
+    QuestManager::OnQuestUpdated.Invoke(*slot);
+    EXPECT_NE(slot->status, QuestSlotStatus::Claimed);
+}
+
 TEST_F(QuestViewsTest, ClaimAllTakesOneTierPerTypeAndListsClaimableRowsFirst) {
     AchievementUIController* panel = QuestPanels::BuildAchievementPanel(canvas);
     ScreenKit::SetPanelShown(panel->GetGameObject(), true);
