@@ -235,13 +235,16 @@ void Opens(MButton* button, UpgradeStorePanel* panel)
 
 void UpgradePanels::Build(engine::Scene& scene)
 {
-
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
     canvasObject->AddComponent<HandRowUpgradeButtonsInstaller>();
 
-    engine::RectTransform* bar = engine::RectTransform::Create("BottomBar", canvasObject);
+    // The bar lies on a canvas of its own under every panel, so no open panel shows another's bar.
+    engine::GameObject* barCanvas = scene.CreateObject(BAR_CANVAS_NAME);
+    barCanvas->AddComponent<engine::RectTransform>();
+    barCanvas->AddComponent<engine::Canvas>()->sortingOrder = BAR_SORTING_ORDER;
+    engine::RectTransform* bar = engine::RectTransform::Create("BottomBar", barCanvas);
     bar->anchorMin = bar->anchorMax = bar->pivot = {0.5f, 0.0f};
     bar->anchoredPosition = {0.0f, BAR_BOTTOM};
     bar->sizeDelta = {3 * BAR_BUTTON_WIDTH + 2 * BAR_GAP, BAR_BUTTON_HEIGHT};
