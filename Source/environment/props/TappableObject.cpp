@@ -1,0 +1,23 @@
+#include "Source/environment/props/TappableObject.h"
+
+#include "Engine/core/Transform.h"
+#include "Engine/core/Waits.h"
+#include "Source/core/AudioManager.h"
+
+void TappableObject::OnInteractionDown(const glm::vec3& hitPoint) {
+    for (AudioConfig& sound : audioToPlay) AudioManager::PlaySound(sound, hitPoint);
+    for (const VfxData& data : vfx) {
+        const engine::GameObject* prefab = data.prefab.Get();
+        if (!prefab) continue;
+        engine::GameObject* effect = engine::GameObject::Instantiate(*prefab, GetGameObject());
+        effect->SetActive(true);
+        effect->GetTransform().SetPosition(hitPoint + data.offset);
+        effect->GetTransform().SetRotation(prefab->GetTransform().GetRotation());
+        StartRoutine(DestroyLater(effect, data.duration));
+    }
+}
+
+engine::Routine TappableObject::DestroyLater(engine::Ref<engine::GameObject> effect, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (engine::GameObject* object = effect.Get()) object->Destroy();
+}
