@@ -293,25 +293,35 @@ private:
         for (int i = 0; i < N; ++i)
             words[i] = limbs[i] & (mp_limb_t{0} - static_cast<mp_limb_t>(i < count));
     }
-    // x + y + carry in one word, the carry out left in carry.
+    // x + y + carry in one word, the carry out left in carry. Overflow tests rather than a
+    // double-word sum let the compiler chain the carries in registers.
     static mp_limb_t AddWithCarry(mp_limb_t x, mp_limb_t y, mp_limb_t& carry) {
-        const unsigned __int128 wide = static_cast<unsigned __int128>(x) + y + carry;
-        carry = static_cast<mp_limb_t>(wide >> 64);
-        return static_cast<mp_limb_t>(wide);
+        mp_limb_t sum = 0;
+        const bool first = __builtin_add_overflow(x, y, &sum);
+        const bool second = __builtin_add_overflow(sum, carry, &sum);
+        carry = static_cast<mp_limb_t>(first | second);
+        return sum;
     }
 
     // x - y - borrow in one word, the borrow out left in borrow.
     static mp_limb_t SubtractWithBorrow(mp_limb_t x, mp_limb_t y, mp_limb_t& borrow) {
-        const unsigned __int128 wide = static_cast<unsigned __int128>(x) - y - borrow;
-        borrow = static_cast<mp_limb_t>(wide >> 64) & 1;
-        return static_cast<mp_limb_t>(wide);
+        mp_limb_t difference = 0;
+        const bool first = __builtin_sub_overflow(x, y, &difference);
+        const bool second = __builtin_sub_overflow(difference, borrow, &difference);
+        borrow = static_cast<mp_limb_t>(first | second);
+        return difference;
     }
 
     // x * y + add + carry: the low word returned, the high word left in carry.
     static mp_limb_t MultiplyAdd(mp_limb_t x, mp_limb_t y, mp_limb_t add, mp_limb_t& carry) {
-        const unsigned __int128 wide = static_cast<unsigned __int128>(x) * y + add + carry;
-        carry = static_cast<mp_limb_t>(wide >> 64);
-        return static_cast<mp_limb_t>(wide);
+        const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
+        auto low = static_cast<mp_limb_t>(product);
+        auto high = static_cast<mp_limb_t>(product >> 64);
+        // x * y + add + carry < 2^128, so neither overflow carries out of high.
+        high += __builtin_add_overflow(low, add, &low);
+        high += __builtin_add_overflow(low, carry, &low);
+        carry = high;
+        return low;
     }
     // Stores the words, least significant first, as the magnitude with the given sign and
     // returns whether it is a non-zero multiple of ten.
