@@ -17,9 +17,9 @@ void DeckViewerLayout::LateUpdate()
         for (std::size_t i = 0; i < object->GetChildCount(); ++i) {
             engine::GameObject* tile = object->GetChild(i);
             if (tile->IsDestroying()) continue;
-            // A line of tiles shows while it overlaps the viewport, with a line to spare each side.
+            // A line of tiles shows while it overlaps the viewport.
             const float top = y + static_cast<float>(tiles / columns) * cellHeight;
-            const bool visible = top + 2 * cellHeight >= scrolled && top - cellHeight <= scrolled + shown;
+            const bool visible = top + cellHeight >= scrolled && top <= scrolled + shown;
             if (tile->IsActiveSelf() != visible) tile->SetActive(visible);
             ++tiles;
         }
