@@ -519,20 +519,19 @@ template <int N>
 bool BigInteger::SetShortResult(const mp_limb_t (&words)[N], bool negative) {
     Reserve(N);
     mp_limb_t* limbs = Limbs();
-    unsigned int used = 0;
-    unsigned __int128 total = 0;
+    // The count up to the highest word in use, by conditional moves; and the sum of the words,
+    // whose carries count the multiples of 2^64 dropped: 2^64 is 1 modulo 5, so the sum and its
+    // carries together keep the magnitude's remainder.
+    int count = 0;
+    mp_limb_t sum = 0;
+    mp_limb_t carries = 0;
     for (int i = 0; i < N; ++i) {
         limbs[i] = words[i];
-        used |= static_cast<unsigned int>(words[i] != 0) << i;
-        total += words[i];
+        count = words[i] != 0 ? i + 1 : count;
+        carries += __builtin_add_overflow(sum, words[i], &sum);
     }
-    // used | 1 keeps a count of zero at zero without a branch: bit 0 alone gives 1, masked off.
-    const int count = (32 - __builtin_clz(used | 1)) & -static_cast<int>(used != 0);
     size_ = negative ? -count : count;
-    // 2^64 is 1 modulo 5: the sum of the words, its carries added back in, keeps the remainder.
-    const unsigned __int128 folded = static_cast<mp_limb_t>(total) + (total >> 64);
-    const mp_limb_t residue = static_cast<mp_limb_t>(folded) % 5 + static_cast<mp_limb_t>(folded >> 64);
-    return (used != 0) & ((words[0] & 1) == 0) & (residue % 5 == 0);
+    return (count != 0) & ((words[0] & 1) == 0) & ((sum % 5 + carries) % 5 == 0);
 }
 
 template <int N>
