@@ -6,6 +6,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Source/GlobalActionsManager.h"
 #include "Source/localization/StaticTextLocalizer.h"
+#include "Source/quests/ui/AchievementTrophyController.h"
 #include "Source/quests/ui/AchievementUIController.h"
 #include "Source/quests/ui/QuestPanels.h"
 #include "Source/quests/ui/QuestUIController.h"
@@ -116,6 +117,18 @@ void ScreenPanels::Build(engine::Scene& scene) {
     MButton* trophyButton = MenuButton(*screens, menu->GetGameObject(), 1, "SCREEN_ACHIEVEMENTS_BUTTON", "AchievementPanel");
     achievements->claimableBadge = trophyButton->badge;
     achievements->claimableBadgeText = trophyButton->badgeText;
+    // The trophy's glow: a warm halo behind the button while a tier waits.
+    engine::RectTransform* halo = ScreenKit::Fill("Glow", trophyButton->GetGameObject(), -6.0f);
+    auto* haloImage = halo->GetGameObject()->AddComponent<engine::Image>();
+    haloImage->SetSprite("panel-border");
+    haloImage->type = engine::ImageType::Sliced;
+    haloImage->color = {1.0f, 0.80f, 0.25f, 0.95f};
+    haloImage->raycastTarget = false;
+    halo->GetGameObject()->SetActive(false);
+    auto* trophy = trophyButton->GetGameObject()->AddComponent<AchievementTrophyController>();
+    trophy->enabledIfClaimable = halo->GetGameObject();
+    trophy->audioConfigAchClaimable.audioFile = "chime";
+    trophy->audioConfigAchClaimable.twoD = true;
 
     StatsScreenController* stats = StatsPanel::Build(canvasObject);
     screens->panels.push_back(stats->GetGameObject());

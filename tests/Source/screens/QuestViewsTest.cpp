@@ -11,6 +11,7 @@
 #include "Source/quests/AchievementManager.h"
 #include "Source/quests/Quest.h"
 #include "Source/quests/QuestManager.h"
+#include "Source/quests/ui/AchievementTrophyController.h"
 #include "Source/quests/ui/AchievementUIController.h"
 #include "Source/quests/ui/QuestPanels.h"
 #include "Source/quests/ui/QuestUIController.h"
@@ -132,6 +133,24 @@ TEST_F(QuestViewsTest, ClaimAllTakesOneTierPerTypeAndListsClaimableRowsFirst) {
     EXPECT_EQ(GlobalDataStore::ds.achievementsByObjective[type].claimedTiers, 1);
     EXPECT_TRUE(AchievementManager::CanClaim(type));
     EXPECT_TRUE(panel->claimAllButton->IsInteractable());
+}
+
+TEST_F(QuestViewsTest, TheTrophyStaysDarkAfterALoadUntilALadderReports) {
+    const auto type = QuestObjectiveType::SpinGlobe;
+    GlobalDataStore::ds.achievementsByObjective[type].totalProgress = 1e9;
+    auto* trophy = canvas->CreateChild("Trophy")->AddComponent<AchievementTrophyController>();
+    auto* glow = canvas->CreateChild("Glow");
+    glow->SetActive(false);
+    trophy->enabledIfClaimable = glow;
+    app.RunFrame(0.02f);
+    EXPECT_FALSE(glow->IsActiveSelf());
+
+    AchievementManager::AchievementsUpdated.Invoke(type);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    EXPECT_EQ(trophy->ClaimableCount(), 1);
+    GlobalDataStore::ds.achievementsByObjective[type].totalProgress = 0;
+    AchievementManager::AchievementsUpdated.Invoke(type);
+    EXPECT_FALSE(glow->IsActiveSelf());
 }
 
 }  // namespace
