@@ -285,13 +285,13 @@ private:
     unsigned int StripDecimalZeros();
     // The first N limbs of a short value, those above its length read as zero. The limbs
     // past the length lie within the value's storage (inline, or a heap block of more), so they
-    // are read and masked rather than branched on.
+    // may be read and then dropped by a conditional move rather than a branch.
     template <int N>
     void ShortLimbs(mp_limb_t (&words)[N]) const {
         const mp_limb_t* limbs = Limbs();
         const int count = LimbCount();
         for (int i = 0; i < N; ++i)
-            words[i] = limbs[i] & (mp_limb_t{0} - static_cast<mp_limb_t>(i < count));
+            words[i] = i < count ? limbs[i] : 0;
     }
     // x + y + carry in one word, the carry out left in carry. Overflow tests rather than a
     // double-word sum let the compiler chain the carries in registers.
