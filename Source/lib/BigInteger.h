@@ -559,14 +559,16 @@ bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, unsig
         return sum.SetShortResult(words, negative);
     }
     // The product less b; a borrow out means b was the larger, and the difference is then
-    // negated in two's complement by masks rather than by a branch on random operands.
+    // negated in two's complement. Scaled by a power of ten, the higher amount is nearly always
+    // the larger, so the negation is rare and kept off the common path's chain of carries.
     mp_limb_t borrow = 0;
     for (int i = 0; i < N + 2; ++i)
         words[i] = SubtractWithBorrow(words[i], i < N ? b[i] : 0, borrow);
-    const mp_limb_t flip = mp_limb_t{0} - borrow;
-    mp_limb_t carry = borrow;
-    for (int i = 0; i < N + 2; ++i)
-        words[i] = AddWithCarry(words[i] ^ flip, 0, carry);
+    if (borrow != 0) [[unlikely]] {
+        mp_limb_t carry = 1;
+        for (int i = 0; i < N + 2; ++i)
+            words[i] = AddWithCarry(~words[i], 0, carry);
+    }
     return sum.SetShortResult(words, negative != (borrow != 0));
 }
 
