@@ -100,7 +100,11 @@ void ScreenPanels::Build(engine::Scene& scene) {
     canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
     auto* screens = canvasObject->AddComponent<ScreenPanels>();
 
-    engine::RectTransform* menu = ScreenKit::Fill("Menu", canvasObject);
+    // The menu lies on a canvas of its own under every panel, so no open panel shows its buttons.
+    engine::GameObject* menuCanvas = scene.CreateObject(MENU_CANVAS_NAME);
+    menuCanvas->AddComponent<engine::RectTransform>();
+    menuCanvas->AddComponent<engine::Canvas>()->sortingOrder = MENU_SORTING_ORDER;
+    engine::RectTransform* menu = ScreenKit::Fill("Menu", menuCanvas);
     SettingsController* settings = SettingsPanel::Build(canvasObject);
     screens->panels.push_back(settings->GetGameObject());
 

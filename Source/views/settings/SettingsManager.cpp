@@ -3,6 +3,7 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Input.h"
 #include "Engine/core/Time.h"
+#include "Source/views/upgrades/UpgradeStorePanel.h"
 
 void SettingsManager::Toggle() {
     SettingsController* controller = settingsController.Get();
@@ -12,6 +13,12 @@ void SettingsManager::Toggle() {
 }
 
 void SettingsManager::Update() {
-    if (engine::Input::GetKeyDown(engine::Input::KEY_ESCAPE)) Toggle();
+    // One press of Escape does one thing: it closes an open store panel before it touches the settings.
+    if (engine::Input::GetKeyDown(engine::Input::KEY_ESCAPE)) {
+        if (UpgradeStorePanel* store = UpgradeStorePanel::OpenPanel())
+            store->Close();
+        else
+            Toggle();
+    }
     if (SettingsController* controller = settingsController.Get()) controller->TickReset(engine::Time::UnscaledDeltaTime());
 }

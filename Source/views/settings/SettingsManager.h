@@ -4,8 +4,8 @@
 #include "Engine/core/Ref.h"
 #include "Source/views/settings/SettingsController.h"
 
-// Opens and closes the settings panel with Escape (the back key), and keeps the panel's reset
-// window counting while the panel is closed.
+// Opens and closes the settings panel with Escape (the back key) once no store panel is open to
+// take the press, and keeps the panel's reset window counting while the panel is closed.
 class SettingsManager : public engine::Component {
 public:
     engine::Ref<SettingsController> settingsController;

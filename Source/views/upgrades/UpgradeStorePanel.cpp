@@ -1,7 +1,6 @@
 #include "Source/views/upgrades/UpgradeStorePanel.h"
 
 #include "Engine/core/GameObject.h"
-#include "Engine/core/Input.h"
 #include "Source/ui/widgets/TooltipManager.h"
 
 std::unique_ptr<engine::Component> UpgradeStorePanel::Clone() const
@@ -27,8 +26,3 @@ void UpgradeStorePanel::Close()
 }
 
 bool UpgradeStorePanel::IsOpen() const { return GetGameObject()->IsActiveSelf(); }
-
-void UpgradeStorePanel::Update()
-{
-    if (engine::Input::GetKeyDown(engine::Input::KEY_ESCAPE)) Close();
-}
