@@ -6,59 +6,24 @@
 engine::RectTransform* JokerViewKit::Rect(const std::string& name, engine::GameObject* parent, glm::vec2 anchor,
                                           glm::vec2 position, glm::vec2 size)
 {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
+    return ScreenKit::Rect(name, parent, anchor, anchor, position, size);
 }
 
 engine::Image* JokerViewKit::Panel(engine::GameObject* object, engine::Color color, bool bordered)
 {
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite("panel");
-    image->type = engine::ImageType::Sliced;
-    image->color = color;
-    if (bordered) {
-        engine::RectTransform* border = engine::RectTransform::Create("Border", object);
-        border->StretchToParent();
-        auto* outline = border->GetGameObject()->AddComponent<engine::Image>();
-        outline->SetSprite("panel-border");
-        outline->type = engine::ImageType::Sliced;
-        outline->color = BORDER_COLOR;
-        outline->raycastTarget = false;
-    }
-    return image;
+    auto* rect = object->GetComponent<engine::RectTransform>();
+    return bordered ? ScreenKit::Card(rect, color) : ScreenKit::RoundedPanel(rect, color);
 }
 
 engine::Label* JokerViewKit::Caption(engine::GameObject* parent, float fontSize, engine::TextAnchor alignment)
 {
-    engine::RectTransform* rect = engine::RectTransform::Create("Caption", parent);
-    rect->StretchToParent();
-    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
-    label->fontSize = fontSize;
-    label->alignment = alignment;
-    label->color = TEXT_COLOR;
-    label->raycastTarget = false;
-    return label;
+    return ScreenKit::Text(ScreenKit::Fill("Caption", parent), fontSize, alignment);
 }
 
 MButton* JokerViewKit::Button(engine::GameObject* parent, const std::string& caption, engine::Color color,
                               glm::vec2 anchor, glm::vec2 position, glm::vec2 size, float fontSize)
 {
-    engine::RectTransform* rect = Rect(caption, parent, anchor, position, size);
-    engine::GameObject* object = rect->GetGameObject();
-    engine::Image* background = Panel(object, color, false);
-    auto* button = object->AddComponent<MButton>();
-    button->targetGraphic = background;
-    button->activeScale = 0.92f;
-    button->hoverScale = 1.05f;
-    engine::Label* label = Caption(object, fontSize, engine::TextAnchor::MiddleCenter);
-    label->bold = true;
-    label->wrap = false;
-    button->buttonText = label;
-    button->SetText(caption);
-    return button;
+    return ScreenKit::Button(Rect(caption, parent, anchor, position, size), caption, color, fontSize);
 }
 
 JokerController* JokerViewKit::JokerCard(engine::GameObject* parent, glm::vec2 size)

@@ -9,20 +9,21 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/RectTransform.h"
+#include "Source/views/screens/ScreenKit.h"
 
 class JokerController;
 class MButton;
 
-// The shared look of the joker, expedition and deck screens: rounded panels, captions, springy
-// buttons and joker cards, in reference units.
+// The joker, expedition and deck screens' short forms of the screens' kit, anchored and pivoted at
+// one point, and their joker cards, in reference units.
 class JokerViewKit {
 public:
-    static constexpr engine::Color PANEL_COLOR{0.10f, 0.07f, 0.20f, 0.96f};
-    static constexpr engine::Color BORDER_COLOR{1.0f, 0.90f, 0.65f, 0.55f};
-    static constexpr engine::Color TEXT_COLOR{1.0f, 0.95f, 0.85f, 1.0f};
-    static constexpr engine::Color PRIMARY_COLOR{0.93f, 0.66f, 0.18f, 1.0f};
-    static constexpr engine::Color SECONDARY_COLOR{0.36f, 0.30f, 0.50f, 1.0f};
-    static constexpr engine::Color DIM_COLOR{0.02f, 0.0f, 0.06f, 0.62f};
+    static constexpr engine::Color PANEL_COLOR = ScreenKit::CARD_COLOR;
+    static constexpr engine::Color BORDER_COLOR = ScreenKit::BORDER_COLOR;
+    static constexpr engine::Color TEXT_COLOR = ScreenKit::TEXT_COLOR;
+    static constexpr engine::Color PRIMARY_COLOR = ScreenKit::PRIMARY_COLOR;
+    static constexpr engine::Color SECONDARY_COLOR = ScreenKit::SECONDARY_COLOR;
+    static constexpr engine::Color DIM_COLOR = ScreenKit::DIM_COLOR;
 
     // A rectangle anchored and pivoted at the same point of its parent.
     static engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, glm::vec2 anchor,

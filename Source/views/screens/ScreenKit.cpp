@@ -20,17 +20,22 @@ engine::RectTransform* ScreenKit::Fill(const std::string& name, engine::GameObje
     return rect;
 }
 
-void ScreenKit::Card(engine::RectTransform* rect, engine::Color color) {
-    auto* background = rect->GetGameObject()->AddComponent<engine::Image>();
-    background->SetSprite("panel");
-    background->type = engine::ImageType::Sliced;
-    background->color = color;
-    engine::RectTransform* border = Fill("Border", rect->GetGameObject());
-    auto* outline = border->GetGameObject()->AddComponent<engine::Image>();
+engine::Image* ScreenKit::RoundedPanel(engine::RectTransform* rect, engine::Color color) {
+    auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
+    image->SetSprite("panel");
+    image->type = engine::ImageType::Sliced;
+    image->color = color;
+    return image;
+}
+
+engine::Image* ScreenKit::Card(engine::RectTransform* rect, engine::Color color) {
+    engine::Image* background = RoundedPanel(rect, color);
+    auto* outline = Fill("Border", rect->GetGameObject())->GetGameObject()->AddComponent<engine::Image>();
     outline->SetSprite("panel-border");
     outline->type = engine::ImageType::Sliced;
     outline->color = BORDER_COLOR;
     outline->raycastTarget = false;
+    return background;
 }
 
 engine::Label* ScreenKit::Text(engine::RectTransform* rect, float fontSize, engine::TextAnchor alignment,
@@ -46,10 +51,7 @@ engine::Label* ScreenKit::Text(engine::RectTransform* rect, float fontSize, engi
 MButton* ScreenKit::Button(engine::RectTransform* rect, const std::string& caption, engine::Color color,
                            float fontSize) {
     engine::GameObject* object = rect->GetGameObject();
-    auto* background = object->AddComponent<engine::Image>();
-    background->SetSprite("panel");
-    background->type = engine::ImageType::Sliced;
-    background->color = color;
+    engine::Image* background = RoundedPanel(rect, color);
     auto* button = object->AddComponent<MButton>();
     button->targetGraphic = background;
     button->activeScale = 0.92f;

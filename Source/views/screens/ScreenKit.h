@@ -32,8 +32,10 @@ public:
                                        glm::vec2 pivot, glm::vec2 position, glm::vec2 size);
     // A child rectangle filling its parent less inset on every side.
     static engine::RectTransform* Fill(const std::string& name, engine::GameObject* parent, float inset = 0.0f);
-    // A rounded card of the given colour with the light border.
-    static void Card(engine::RectTransform* rect, engine::Color color = CARD_COLOR);
+    // A rounded panel of the given colour filling rect.
+    static engine::Image* RoundedPanel(engine::RectTransform* rect, engine::Color color);
+    // A rounded card of the given colour with the light border; returns its background.
+    static engine::Image* Card(engine::RectTransform* rect, engine::Color color = CARD_COLOR);
     static engine::Label* Text(engine::RectTransform* rect, float fontSize, engine::TextAnchor alignment,
                                engine::Color color = TEXT_COLOR);
     // A label that shows key in the player's language and follows every change of locale.
