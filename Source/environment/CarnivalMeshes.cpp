@@ -23,8 +23,6 @@ constexpr float TENT_BOTTOM_Y = -90.0f;
 constexpr float TENT_PEAK_BACK = 30.0f;
 constexpr int SCALLOP_STEPS = 8;
 
-const glm::vec3 TOWARD_VIEWER{0.0f, 0.0f, -1.0f};
-
 glm::mat4 At(const glm::vec3& position) { return glm::translate(glm::mat4(1.0f), position); }
 
 // A point of the tent wall at x, and the wall's outward normal there (toward the viewer).
