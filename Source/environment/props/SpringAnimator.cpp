@@ -44,8 +44,10 @@ void SpringAnimator::Aim(const engine::GameObject& pose) {
 
 bool SpringAnimator::StepTowards() {
     const float dt = engine::Time::DeltaTime();
-    const bool moved = positionSpring->Tick(dt) | rotationSpring->Tick(dt);
-    if (!moved) return false;
+    // Both springs step every frame, whichever of them has come to rest.
+    const bool positionMoved = positionSpring->Tick(dt);
+    const bool rotationMoved = rotationSpring->Tick(dt);
+    if (!positionMoved && !rotationMoved) return false;
     if (engine::GameObject* target = toAnimate.Get()) {
         target->GetTransform().localPosition = positionSpring->Get();
         target->GetTransform().SetRotation(rotationSpring->Get());

@@ -6,7 +6,7 @@
 #include "Source/HandEvaluator.h"
 
 void HandTypeStatsRowController::Bind(HandType handType, const DataStoreHandTypeStats* stats) {
-    const DataStoreHandTypeStats empty;
+    const DataStoreHandTypeStats empty{};
     const DataStoreHandTypeStats& shown = stats ? *stats : empty;
     if (engine::Label* name = handTypeNameText.Get()) name->SetText(HandEvaluator::ToHumanString(handType));
     if (engine::Label* played = handsPlayedText.Get()) played->SetText(std::to_string(shown.handsPlayed));
