@@ -26,6 +26,12 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return result;
 }
 
+GameObject* Scene::FindRoot(std::string_view objectName) const {
+    for (const auto& root : roots)
+        if (root->GetName() == objectName) return root.get();
+    return nullptr;
+}
+
 void Scene::GoLive() {
     live = true;
     for (GameObject* root : GetRootGameObjects())

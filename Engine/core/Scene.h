@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "Engine/core/GameObject.h"
 
 namespace engine {
 
 class ComponentRegistry;
-class GameObject;
 
 // A loaded scene: a name and the root objects it owns. While its build function runs the scene is
 // not yet live, so the objects it creates stay dormant (no Awake or OnEnable) until the whole scene
@@ -28,6 +30,15 @@ public:
 
     std::vector<GameObject*> GetRootGameObjects() const;
     std::size_t GetRootCount() const { return roots.size(); }
+    // The first root object of that name, or null.
+    GameObject* FindRoot(std::string_view objectName) const;
+    // The first T on a root object or under one, in creation order, or null.
+    template <typename T>
+    T* FindComponentInChildren(bool includeInactive = false) const {
+        for (const auto& root : roots)
+            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
 
     ComponentRegistry& Registry() const { return registry; }
 

@@ -40,9 +40,7 @@ RuneUIController* RunePanel::Build(engine::GameObject* canvas) {
 }
 
 void RunePanel::BuildBuffRow(engine::Scene& scene, engine::GameObject* canvas) {
-    BuffRowController* source = nullptr;
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if ((source = root->GetComponentInChildren<BuffRowController>(true))) break;
+    BuffRowController* source = scene.FindComponentInChildren<BuffRowController>(true);
     engine::RectTransform* row = ScreenKit::Rect("BuffIcons", canvas, {0.5f, 1}, {0, 1},
                                                  {-3 * (BuffRowView::ICON_SIZE + BuffRowView::ICON_GAP), -BUFF_ROW_TOP},
                                                  {6 * (BuffRowView::ICON_SIZE + BuffRowView::ICON_GAP), BuffRowView::ICON_SIZE});

@@ -33,14 +33,6 @@ engine::GameObject* Find(const engine::Scene& scene, std::string_view name)
     return nullptr;
 }
 
-template <typename T>
-T* FindComponent(const engine::Scene& scene)
-{
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (T* found = root->GetComponent<T>()) return found;
-    return nullptr;
-}
-
 struct EffectLook {
     const char* name;
     engine::Color colorA, colorB;
@@ -85,7 +77,7 @@ void BoardViews::Build(engine::Scene& scene) { scene.CreateObject("BoardViews")-
 void BoardViews::Start()
 {
     const engine::Scene& scene = *GetGameObject()->GetScene();
-    HandsController* hands = FindComponent<HandsController>(scene);
+    HandsController* hands = scene.FindComponentInChildren<HandsController>();
     // The grid's rows stand between z -1 and 1 as they grow; the whole grid lies just in front of
     // the table top, so even the farthest row never sinks into the wood.
     if (hands) hands->GetTransform().localPosition = {0.0f, 0.0f, StageLayout::TABLE_TOP_Z - 2.4f};
@@ -110,7 +102,7 @@ void BoardViews::Start()
                 renderer->blend = engine::render::BlendMode::Additive;
             }
 
-    VfxManager* vfx = FindComponent<VfxManager>(scene);
+    VfxManager* vfx = scene.FindComponentInChildren<VfxManager>();
     if (!vfx) return;
     engine::GameObject* jar = Find(scene, "CoinJar");
     engine::GameObject* jester = Find(scene, CarnivalStage::JESTER_OBJECT_NAME);

@@ -12,18 +12,6 @@
 
 namespace {
 
-engine::GameObject* FindRoot(const engine::Scene& scene, const std::string& name) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (root->GetName() == name) return root;
-    return nullptr;
-}
-
-DialogController* FindDialogs(const engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (auto* dialogs = root->GetComponentInChildren<DialogController>()) return dialogs;
-    return nullptr;
-}
-
 // A slim counter panel hung from the top edge, offset x from the centre.
 engine::GameObject* Counter(engine::GameObject* canvas, const std::string& name, float x, CurrencyType type) {
     engine::RectTransform* panel = ScreenKit::Rect(name, canvas, {0.5f, 1}, {0.5f, 1}, {x, -CoinCounterHud::PANEL_TOP_GAP},
@@ -45,7 +33,7 @@ engine::GameObject* Counter(engine::GameObject* canvas, const std::string& name,
 }  // namespace
 
 void HudBar::Build(engine::Scene& scene) {
-    engine::GameObject* canvas = FindRoot(scene, CoinCounterHud::CANVAS_NAME);
+    engine::GameObject* canvas = scene.FindRoot(CoinCounterHud::CANVAS_NAME);
     if (!canvas) return;
     const float side = CoinCounterHud::PANEL_WIDTH / 2 + GAP + COUNTER_WIDTH / 2;
     engine::GameObject* chips = Counter(canvas, "ChipCounter", -side, CurrencyType::PokerChips);
@@ -71,6 +59,6 @@ void HudBar::Build(engine::Scene& scene) {
     manager->runesContainer = runes;
     manager->bonusText = bonus;
     manager->timerContainer = timer->GetGameObject();
-    manager->dialogController = FindDialogs(scene);
+    manager->dialogController = scene.FindComponentInChildren<DialogController>();
     phases->SetActive(true);
 }

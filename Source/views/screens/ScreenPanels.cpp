@@ -10,6 +10,7 @@
 #include "Source/quests/ui/AchievementUIController.h"
 #include "Source/quests/ui/QuestPanels.h"
 #include "Source/quests/ui/QuestUIController.h"
+#include "Source/ui/goals/Phase3ObjectManager.h"
 #include "Source/ui/runes/RunePanel.h"
 #include "Source/ui/runes/RuneUIController.h"
 #include "Source/ui/stats/StatsPanel.h"
@@ -144,6 +145,10 @@ void ScreenPanels::Build(engine::Scene& scene) {
     runes->notificationBadge = runeButton->badge;
     runes->notificationBadgeText = runeButton->badgeText;
     runes->bounceScaleParent = runeButton->GetGameObject();
+    // Runes only mean something once the jester phase has begun.
+    auto* runeGate = menu->GetGameObject()->AddComponent<Phase3ObjectManager>();
+    runeGate->dialogController = scene.FindComponentInChildren<DialogController>();
+    runeGate->unlockedObject = runeButton->GetGameObject();
     RunePanel::BuildBuffRow(scene, menu->GetGameObject());
     BuildGlobalActions(menu->GetGameObject());
 

@@ -62,16 +62,9 @@ void BuildTooltip(engine::GameObject* canvas)
     object->SetActive(true);
 }
 
-GenericDialogController* FindDialog(const engine::Scene& scene)
-{
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (auto* dialog = root->GetComponent<GenericDialogController>()) return dialog;
-    return nullptr;
-}
-
 void BuildDialog(engine::Scene& scene, engine::GameObject* canvas)
 {
-    GenericDialogController* dialog = FindDialog(scene);
+    GenericDialogController* dialog = scene.FindComponentInChildren<GenericDialogController>(true);
     if (!dialog) {
         engine::GameObject* object = scene.CreateObject("GenericDialog");
         object->SetActive(false);

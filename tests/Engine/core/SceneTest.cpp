@@ -94,6 +94,20 @@ TEST_F(SceneTest, LoadRequestedDuringAFrameIsAppliedAtItsEnd) {
     EXPECT_EQ(scenes.GetActiveScene()->GetName(), "Untitled") << "an additive load leaves the active scene";
 }
 
+TEST_F(SceneTest, FindsRootsByNameAndTheFirstComponentUnderAnyRoot) {
+    scenes.LoadScene("Loading");
+    Scene& scene = *scenes.GetActiveScene();
+    GameObject* hidden = scene.CreateObject("hidden");
+    hidden->CreateChild("deep")->AddComponent<Loader>();
+    hidden->SetActive(false);
+
+    EXPECT_EQ(scene.FindRoot("Loading-a"), scene.GetRootGameObjects()[0]);
+    EXPECT_EQ(scene.FindRoot("child"), nullptr) << "only roots are matched by name";
+    EXPECT_EQ(scene.FindComponentInChildren<Marker>(), scene.GetRootGameObjects()[0]->GetComponent<Marker>());
+    EXPECT_EQ(scene.FindComponentInChildren<Loader>(), nullptr) << "an inactive branch is skipped by default";
+    EXPECT_NE(scene.FindComponentInChildren<Loader>(true), nullptr);
+}
+
 TEST_F(SceneTest, RefusedRequestsFaultTheirTasks) {
     engine::LogCapture capture;
     EXPECT_THROW(scenes.LoadScene("Nowhere").Result(), std::invalid_argument);
