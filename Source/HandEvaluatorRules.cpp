@@ -7,12 +7,7 @@
 
 namespace {
 
-struct Gate {
-    HandType handType;
-    UpgradeKey key;
-};
-
-constexpr Gate ASCENSION_GATES[] = {
+constexpr HandEvaluatorRules::AscensionGate ASCENSION_GATES[] = {
     {HandType::Straight6, UpgradeKey::UnlockStraight6},
     {HandType::Straight7, UpgradeKey::UnlockStraight7},
     {HandType::Flush6, UpgradeKey::UnlockFlush6},
@@ -31,6 +26,10 @@ constexpr HandType JOKER_TYPES[] = {HandType::Straight4, HandType::Straight3, Ha
 
 }  // namespace
 
+std::span<const HandEvaluatorRules::AscensionGate> HandEvaluatorRules::AscensionGates() { return ASCENSION_GATES; }
+
+std::span<const HandType> HandEvaluatorRules::JokerTypes() { return JOKER_TYPES; }
+
 HandEvaluatorRules HandEvaluatorRules::FromUpgrades(const BaseUpgradeContainer* ascensionUpgrades,
                                                     const std::set<HandType>& extraHandTypesToCheck)
 {
@@ -41,7 +40,7 @@ HandEvaluatorRules HandEvaluatorRules::FromUpgrades(const BaseUpgradeContainer* 
     if (ascensionUpgrades == nullptr)
         return rules;
 
-    for (const Gate& gate : ASCENSION_GATES)
+    for (const AscensionGate& gate : ASCENSION_GATES)
         if (ascensionUpgrades->HasUpgrade(gate.key))
             rules.Enable(gate.handType);
     if (ascensionUpgrades->HasUpgrade(UpgradeKey::UnlockValuesSet3))

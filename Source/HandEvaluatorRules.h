@@ -2,16 +2,29 @@
 
 #include <cstdint>
 #include <set>
+#include <span>
 
 #include "Source/HandType.h"
 #include "Source/Value.h"
 
 class BaseUpgradeContainer;
+enum class UpgradeKey : int;
 
 // What the evaluation ladder may report: the hand types enabled by the ascension unlocks and by a
 // joker, and the top value of the royal window (the highest value the deck can hold).
 class HandEvaluatorRules {
 public:
+    // A hand type that stays off until the ascension store owns its upgrade.
+    struct AscensionGate {
+        HandType handType;
+        UpgradeKey key;
+    };
+
+    // Every ascension-gated hand type with the upgrade that unlocks it.
+    static std::span<const AscensionGate> AscensionGates();
+    // The short straights and flushes only a joker can enable.
+    static std::span<const HandType> JokerTypes();
+
     // The classic ten types only, with Ace on top.
     HandEvaluatorRules() = default;
 

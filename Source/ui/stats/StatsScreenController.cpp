@@ -4,28 +4,22 @@
 
 #include "Engine/core/GameObject.h"
 #include "Source/HandEvaluator.h"
+#include "Source/HandEvaluatorRules.h"
 #include "Source/data/GlobalDataStore.h"
 
+// Both tables are the evaluator's own, so the screen lists exactly what the ladder can report.
 const std::map<HandType, UpgradeKey>& StatsScreenController::HAND_TYPE_UNLOCKS() {
-    static const std::map<HandType, UpgradeKey> table = {
-        {HandType::Straight6, UpgradeKey::UnlockStraight6},
-        {HandType::Straight7, UpgradeKey::UnlockStraight7},
-        {HandType::Flush6, UpgradeKey::UnlockFlush6},
-        {HandType::Flush7, UpgradeKey::UnlockFlush7},
-        {HandType::FiveOfAKind, UpgradeKey::UnlockFiveOfAKind},
-        {HandType::SixOfAKind, UpgradeKey::UnlockSixOfAKind},
-        {HandType::SevenOfAKind, UpgradeKey::UnlockSevenOfAKind},
-        {HandType::StraightFlush6, UpgradeKey::UnlockStraightFlush6},
-        {HandType::StraightFlush7, UpgradeKey::UnlockStraightFlush7},
-        {HandType::ThreePairs, UpgradeKey::UnlockThreePairs},
-        {HandType::TwoThreeOfAKinds, UpgradeKey::UnlockTwoThreeOfAKinds},
-        {HandType::FullerHouse, UpgradeKey::UnlockFullerHouse},
-    };
+    static const std::map<HandType, UpgradeKey> table = [] {
+        std::map<HandType, UpgradeKey> gates;
+        for (const HandEvaluatorRules::AscensionGate& gate : HandEvaluatorRules::AscensionGates())
+            gates.emplace(gate.handType, gate.key);
+        return gates;
+    }();
     return table;
 }
 
 const std::set<HandType>& StatsScreenController::IGNORED_TYPES() {
-    static const std::set<HandType> types = {HandType::Straight4, HandType::Straight3, HandType::Flush4, HandType::Flush3};
+    static const std::set<HandType> types(HandEvaluatorRules::JokerTypes().begin(), HandEvaluatorRules::JokerTypes().end());
     return types;
 }
 
