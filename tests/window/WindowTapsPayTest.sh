@@ -43,8 +43,10 @@ whole=$(awk -v a="$(amount "$saved")" 'BEGIN { printf "%d", int(a) }')
 same "$sum" "$(amount "$saved")" || { echo "the payouts add up to $sum, the balance is $saved"; exit 1; }
 
 # Before the first tap the dealt card shows its back; after the taps, its face.
-back=$("$probe" "$work/before.png" 618 378 44 64)
+# The face is a warm near-white; the back is deep red and gold, the table brown.
+cream() { "$probe" "$1" 618 378 44 64 --above 190 180 150; }
+back=$(cream "$work/before.png")
 awk -v f="$back" 'BEGIN { exit !(f < 0.2) }' || { echo "the card does not lie face down before the taps (cream share $back)"; exit 1; }
-face=$("$probe" "$work/board.png" 618 378 44 64)
+face=$(cream "$work/board.png")
 awk -v f="$face" 'BEGIN { exit !(f > 0.35) }' || { echo "the card does not lie face up (cream share $face)"; exit 1; }
 echo "$taps taps paid $saved coins exactly; the card lies face up (cream share $face)"
