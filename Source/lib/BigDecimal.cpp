@@ -323,11 +323,23 @@ BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor) {
 BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return a - b * (a / b).Floor(); }
 
 int BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
+    const int sign = a.mantissa_.Sign();
+    // Close keys mean one sign, and amounts of a few limbs a few dozen places apart, nearly every
+    // close comparison in play, compare their whole aligned mantissas in one fixed pass.
+    if (sign != 0 && sign == b.mantissa_.Sign()) {
+        const bool aHigher = a.exponent_ >= b.exponent_;
+        const BigDecimal& high = Pick(aHigher, a, b);
+        const BigDecimal& low = Pick(aHigher, b, a);
+        const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+        if (gap <= BigInteger::MAX_SHORT_TEN_EXPONENT && BigInteger::IsShort(high.mantissa_) &&
+            BigInteger::IsComparedShort(low.mantissa_)) [[likely]]
+            return BigInteger::CompareAbsScaledShort(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_) *
+                   sign * (2 * static_cast<int>(aHigher) - 1);
+    }
     if (a.exponent_ == b.exponent_) {
         const std::strong_ordering order = a.mantissa_ <=> b.mantissa_;
         return (order > 0) - (order < 0);
     }
-    const int sign = a.mantissa_.Sign();
     if (sign != b.mantissa_.Sign())
         return sign > b.mantissa_.Sign() ? 1 : -1;
     if (sign == 0)

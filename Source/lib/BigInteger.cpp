@@ -174,7 +174,7 @@ BigInteger BigInteger::FromLittleEndianTwosComplement(std::span<const std::uint8
         // -x in two's complement is the complement of x - 1: complement, then add one.
         mp_limb_t carry = 1;
         for (int i = 0; i < count; ++i)
-            limbs[i] = AddWithCarry(~limbs[i], 0, carry);
+            limbs[i] = BigIntegerShortPasses::AddWithCarry(~limbs[i], 0, carry);
     }
     result.SetSize(count, negative);
     return result;
@@ -324,6 +324,16 @@ unsigned int BigInteger::StripDecimalZeros() {
             ++count;
         }
         limbs[0] = word;
+        return count;
+    }
+    if (LimbCount() <= INLINE_LIMBS) {
+        // Short results, products mostly, rarely end in more than a zero or two: one exact
+        // division by ten a zero, with no GMP call.
+        do {
+            BigIntegerShortPasses::DivideExactlyByTen(limbs, LimbCount());
+            SetSize(LimbCount(), negative);
+            ++count;
+        } while (EndsInDecimalZero(limbs, LimbCount()));
         return count;
     }
     // Nineteen zeros at a time first, so a long run of zeros costs few passes.

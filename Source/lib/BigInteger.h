@@ -12,6 +12,8 @@
 
 #include <gmp.h>
 
+#include "Source/lib/BigIntegerShortPasses.h"
+
 // An arbitrary-precision signed integer: the mantissa of every decimal amount in the game.
 //
 // GMP's low-level (mpn) arithmetic on limbs stored inside the value: mantissas of up to 154
@@ -126,10 +128,13 @@ public:
         if (n == 0)
             return 0;
         const mp_limb_t* limbs = Limbs();
-        const int shift = __builtin_clzll(limbs[n - 1]);
+        const mp_limb_t top = limbs[n - 1];
+        // The limb below the top, zero for a one-limb value, chosen without a branch: the count
+        // of a fresh result falls either way.
+        const mp_limb_t next = limbs[n > 1 ? n - 2 : 0] & (mp_limb_t{0} - (n > 1));
+        const int shift = __builtin_clzll(top);
         bitLength = static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(shift);
-        const std::uint64_t top = limbs[n - 1] << shift;
-        return n == 1 || shift == 0 ? top : top | (limbs[n - 2] >> (64 - shift));
+        return static_cast<std::uint64_t>((((static_cast<unsigned __int128>(top) << 64) | next) << shift) >> 64);
     }
     // Number of decimal digits of |value| (1 for 0).
     std::size_t DecimalDigitCount() const;
@@ -170,10 +175,10 @@ public:
     static void Multiply(BigInteger& product, const BigInteger& a, const BigInteger& b);
 
     // Amounts of up to 57 digits fit three limbs; their products, and their sums at gaps of up
-    // to 38 places, take at most six. These are built in fixed passes with no loop, no branch on
+    // to 57 places, take at most six. These are built in fixed passes with no loop, no branch on
     // the operands' lengths and no GMP call, then tested for a trailing decimal zero on the way.
     static constexpr int SHORT_LIMBS = 3;
-    static constexpr unsigned int MAX_SHORT_TEN_EXPONENT = 38;
+    static constexpr unsigned int MAX_SHORT_TEN_EXPONENT = 57;
     static bool IsShort(const BigInteger& value) { return value.LimbCount() <= SHORT_LIMBS; }
     // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and
     // tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of ten.
@@ -181,6 +186,12 @@ public:
                                const BigInteger& addend, bool subtract);
     // product = a * b, both short and non-zero; the same return.
     static bool MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b);
+    // The sign of |scaled| * 10^tenExponent - |other| (-1, 0 or 1), from the whole product in one
+    // pass: scaled short, other of up to one limb more (the lower of two close amounts has the
+    // longer mantissa) and tenExponent <= MAX_SHORT_TEN_EXPONENT.
+    static constexpr int MAX_COMPARED_LIMBS = SHORT_LIMBS + 1;
+    static bool IsComparedShort(const BigInteger& value) { return value.LimbCount() <= MAX_COMPARED_LIMBS; }
+    static int CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
     // Truncating division: the quotient takes the sign of a / b, the remainder that of a.
     static void Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder);
 
@@ -293,44 +304,29 @@ private:
         for (int i = 0; i < N; ++i)
             words[i] = i < count ? limbs[i] : 0;
     }
-    // x + y + carry in one word, the carry out left in carry. Overflow tests rather than a
-    // double-word sum let the compiler chain the carries in registers.
-    static mp_limb_t AddWithCarry(mp_limb_t x, mp_limb_t y, mp_limb_t& carry) {
-        mp_limb_t sum = 0;
-        const bool first = __builtin_add_overflow(x, y, &sum);
-        const bool second = __builtin_add_overflow(sum, carry, &sum);
-        carry = static_cast<mp_limb_t>(first | second);
-        return sum;
-    }
-
-    // x - y - borrow in one word, the borrow out left in borrow.
-    static mp_limb_t SubtractWithBorrow(mp_limb_t x, mp_limb_t y, mp_limb_t& borrow) {
-        mp_limb_t difference = 0;
-        const bool first = __builtin_sub_overflow(x, y, &difference);
-        const bool second = __builtin_sub_overflow(difference, borrow, &difference);
-        borrow = static_cast<mp_limb_t>(first | second);
-        return difference;
-    }
-
-    // x * y + add + carry: the low word returned, the high word left in carry.
-    static mp_limb_t MultiplyAdd(mp_limb_t x, mp_limb_t y, mp_limb_t add, mp_limb_t& carry) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
-        auto low = static_cast<mp_limb_t>(product);
-        auto high = static_cast<mp_limb_t>(product >> 64);
-        // x * y + add + carry < 2^128, so neither overflow carries out of high.
-        high += __builtin_add_overflow(low, add, &low);
-        high += __builtin_add_overflow(low, carry, &low);
-        carry = high;
-        return low;
-    }
     // Stores the words, least significant first, as the magnitude with the given sign and
     // returns whether it is a non-zero multiple of ten.
     template <int N>
     bool SetShortResult(const mp_limb_t (&words)[N], bool negative);
-    // AddScaledShort over operands of N limbs.
-    template <int N>
-    static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+    // AddScaledShort over operands of N limbs and a power of ten of P.
+    template <int N, int P>
+    static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
                                const BigInteger& addend, bool subtract);
+    // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
+    template <int N, int P>
+    static int CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P], const BigInteger& other);
+    // 10^tenExponent in two words (tenExponent < 39) or three (tenExponent <= MAX_SHORT_TEN_EXPONENT).
+    static void TenPowerWords(unsigned int tenExponent, mp_limb_t (&power)[2]) {
+        const unsigned __int128 wide = TEN_POWERS_128[tenExponent];
+        power[0] = static_cast<mp_limb_t>(wide);
+        power[1] = static_cast<mp_limb_t>(wide >> 64);
+    }
+    static void TenPowerWords(unsigned int tenExponent, mp_limb_t (&power)[3]) {
+        const auto& words = TEN_POWERS_192[tenExponent];
+        power[0] = words[0];
+        power[1] = words[1];
+        power[2] = words[2];
+    }
     // Whether the magnitude is a non-zero multiple of ten, without a branch on the digits.
     static bool EndsInDecimalZero(const mp_limb_t* limbs, int count) {
         if (count == 1)
@@ -417,6 +413,22 @@ private:
         for (auto& element : powers) {
             element = power;
             power *= 10;
+        }
+        return powers;
+    }();
+
+    // 10^0 .. 10^57: the powers of ten that fit three 64-bit words.
+    static constexpr std::array<std::array<mp_limb_t, 3>, MAX_SHORT_TEN_EXPONENT + 1> TEN_POWERS_192 = [] {
+        std::array<std::array<mp_limb_t, 3>, MAX_SHORT_TEN_EXPONENT + 1> powers{};
+        std::array<mp_limb_t, 3> power{1, 0, 0};
+        for (auto& element : powers) {
+            element = power;
+            mp_limb_t carry = 0;
+            for (auto& word : power) {
+                const unsigned __int128 product = static_cast<unsigned __int128>(word) * 10 + carry;
+                word = static_cast<mp_limb_t>(product);
+                carry = static_cast<mp_limb_t>(product >> 64);
+            }
         }
         return powers;
     }();
@@ -517,87 +529,104 @@ private:
 // into one function.
 template <int N>
 bool BigInteger::SetShortResult(const mp_limb_t (&words)[N], bool negative) {
-    Reserve(N);
+    // Every value has room for INLINE_LIMBS limbs, so a short result needs no reserve.
+    static_assert(N <= INLINE_LIMBS);
     mp_limb_t* limbs = Limbs();
-    // The count up to the highest word in use, by conditional moves; and the sum of the words,
-    // whose carries count the multiples of 2^64 dropped: 2^64 is 1 modulo 5, so the sum and its
-    // carries together keep the magnitude's remainder.
-    int count = 0;
-    mp_limb_t sum = 0;
-    mp_limb_t carries = 0;
-    for (int i = 0; i < N; ++i) {
+    for (int i = 0; i < N; ++i)
         limbs[i] = words[i];
-        count = words[i] != 0 ? i + 1 : count;
-        carries += __builtin_add_overflow(sum, words[i], &sum);
-    }
+    const int count = BigIntegerShortPasses::CountWords(words);
     size_ = negative ? -count : count;
-    return (count != 0) & ((words[0] & 1) == 0) & ((sum % 5 + carries) % 5 == 0);
+    return (count != 0) & BigIntegerShortPasses::DivisibleByTen(words);
 }
 
-template <int N>
-bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+template <int N, int P>
+bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
                                 const BigInteger& addend, bool subtract) {
     mp_limb_t a[N];
     mp_limb_t b[N];
     scaled.ShortLimbs(a);
     addend.ShortLimbs(b);
-    const unsigned __int128 power = TEN_POWERS_128[tenExponent];
-    const mp_limb_t p[2] = {static_cast<mp_limb_t>(power), static_cast<mp_limb_t>(power >> 64)};
-    // a * power, N limbs by two, and room for the carry of the sum.
-    mp_limb_t words[N + 3] = {};
-    for (int j = 0; j < 2; ++j) {
-        mp_limb_t carry = 0;
-        for (int i = 0; i < N; ++i)
-            words[i + j] = MultiplyAdd(a[i], p[j], words[i + j], carry);
-        words[N + j] = carry;
-    }
+    // Below 2^(64 N) each, a * power + b stays below 2^(64 (N + P)): no word for a carry out.
+    mp_limb_t words[N + P];
+    BigIntegerShortPasses::Multiply(words, a, power);
     const bool negative = scaled.size_ < 0;
     if (negative == ((addend.size_ < 0) != subtract)) {
-        mp_limb_t carry = 0;
-        for (int i = 0; i < N + 3; ++i)
-            words[i] = AddWithCarry(words[i], i < N ? b[i] : 0, carry);
+        BigIntegerShortPasses::AddInto(words, b);
         return sum.SetShortResult(words, negative);
     }
-    // The product less b; a borrow out means b was the larger, and the difference is then
-    // negated in two's complement. Scaled by a power of ten, the higher amount is nearly always
-    // the larger, so the negation is rare and kept off the common path's chain of carries.
-    mp_limb_t borrow = 0;
-    for (int i = 0; i < N + 2; ++i)
-        words[i] = SubtractWithBorrow(words[i], i < N ? b[i] : 0, borrow);
-    if (borrow != 0) [[unlikely]] {
-        mp_limb_t carry = 1;
-        for (int i = 0; i < N + 2; ++i)
-            words[i] = AddWithCarry(~words[i], 0, carry);
-    }
-    return sum.SetShortResult(words, negative != (borrow != 0));
+    // A borrow out means b was the larger. Scaled by a power of ten, the higher amount nearly
+    // always is the larger, so the negation is rare and kept off the common path.
+    const bool borrow = BigIntegerShortPasses::SubtractFrom(words, b) != 0;
+    if (borrow) [[unlikely]]
+        BigIntegerShortPasses::Negate(words);
+    return sum.SetShortResult(words, negative != borrow);
 }
 
 inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
                                        const BigInteger& addend, bool subtract) {
-    // Amounts read from doubles take one limb: their sums take four words, not six.
-    if ((scaled.LimbCount() | addend.LimbCount()) <= 1)
-        return AddScaledWords<1>(sum, scaled, tenExponent, addend, subtract);
-    return AddScaledWords<SHORT_LIMBS>(sum, scaled, tenExponent, addend, subtract);
+    // Amounts read from doubles take one limb: their sums take three words, not five. Gaps of
+    // more than 38 places are rare, so the wider power costs the common sums nothing.
+    const bool oneLimb = (scaled.LimbCount() | addend.LimbCount()) <= 1;
+    if (tenExponent < TEN_POWERS_128.size()) [[likely]] {
+        mp_limb_t power[2];
+        TenPowerWords(tenExponent, power);
+        return oneLimb ? AddScaledWords<1, 2>(sum, scaled, power, addend, subtract)
+                       : AddScaledWords<SHORT_LIMBS, 2>(sum, scaled, power, addend, subtract);
+    }
+    mp_limb_t power[3];
+    TenPowerWords(tenExponent, power);
+    return oneLimb ? AddScaledWords<1, 3>(sum, scaled, power, addend, subtract)
+                   : AddScaledWords<SHORT_LIMBS, 3>(sum, scaled, power, addend, subtract);
 }
 
 inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b) {
     const bool negative = (a.size_ < 0) != (b.size_ < 0);
     if ((a.LimbCount() | b.LimbCount()) <= 1) {
-        mp_limb_t carry = 0;
-        const mp_limb_t words[2] = {MultiplyAdd(a.Limbs()[0], b.Limbs()[0], 0, carry), carry};
+        const mp_limb_t x[1] = {a.Limbs()[0]};
+        const mp_limb_t y[1] = {b.Limbs()[0]};
+        mp_limb_t words[2];
+        BigIntegerShortPasses::Multiply(words, x, y);
         return product.SetShortResult(words, negative);
     }
     mp_limb_t x[SHORT_LIMBS];
     mp_limb_t y[SHORT_LIMBS];
     a.ShortLimbs(x);
     b.ShortLimbs(y);
-    // Schoolbook, a row for each limb of b.
-    mp_limb_t words[2 * SHORT_LIMBS] = {};
-    for (int j = 0; j < SHORT_LIMBS; ++j) {
-        mp_limb_t carry = 0;
-        for (int i = 0; i < SHORT_LIMBS; ++i)
-            words[i + j] = MultiplyAdd(x[i], y[j], words[i + j], carry);
-        words[j + SHORT_LIMBS] = carry;
-    }
+    mp_limb_t words[2 * SHORT_LIMBS];
+    BigIntegerShortPasses::Multiply(words, x, y);
     return product.SetShortResult(words, negative);
+}
+
+template <int N, int P>
+int BigInteger::CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P], const BigInteger& other) {
+    // Wide enough for the product and for any short other, the words above the product zero.
+    constexpr int K = N + P > MAX_COMPARED_LIMBS ? N + P : MAX_COMPARED_LIMBS;
+    mp_limb_t a[N];
+    mp_limb_t b[K];
+    scaled.ShortLimbs(a);
+    other.ShortLimbs(b);
+    mp_limb_t product[K] = {};
+    BigIntegerShortPasses::Multiply(product, a, power);
+    return BigIntegerShortPasses::CompareWords(product, b);
+}
+
+inline int BigInteger::CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent,
+                                             const BigInteger& other) {
+    // Close amounts mostly lie within 19 places of each other: the power then takes one word.
+    const bool oneLimb = scaled.LimbCount() <= 1;
+    if (tenExponent < SMALL_TEN_POWERS.size()) [[likely]] {
+        const mp_limb_t power[1] = {SMALL_TEN_POWERS[tenExponent]};
+        return oneLimb ? CompareScaledWords<1, 1>(scaled, power, other)
+                       : CompareScaledWords<SHORT_LIMBS, 1>(scaled, power, other);
+    }
+    if (tenExponent < TEN_POWERS_128.size()) {
+        mp_limb_t power[2];
+        TenPowerWords(tenExponent, power);
+        return oneLimb ? CompareScaledWords<1, 2>(scaled, power, other)
+                       : CompareScaledWords<SHORT_LIMBS, 2>(scaled, power, other);
+    }
+    mp_limb_t power[3];
+    TenPowerWords(tenExponent, power);
+    return oneLimb ? CompareScaledWords<1, 3>(scaled, power, other)
+                   : CompareScaledWords<SHORT_LIMBS, 3>(scaled, power, other);
 }

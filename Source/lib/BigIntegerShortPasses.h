@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdint>
+
+#include <gmp.h>
+
+// Straight-line arithmetic on the few words of a short magnitude (least significant first): the
+// products, sums and tests of amounts up to three limbs long. Every loop has a constant length, so
+// each pass compiles to a fixed run of multiplies and carries with no branch on the operands.
+class BigIntegerShortPasses {
+public:
+    // x + y + carry in one word, the carry out left in carry. Overflow tests rather than a
+    // double-word sum let the compiler chain the carries in registers.
+    static mp_limb_t AddWithCarry(mp_limb_t x, mp_limb_t y, mp_limb_t& carry) {
+        mp_limb_t sum = 0;
+        const bool first = __builtin_add_overflow(x, y, &sum);
+        const bool second = __builtin_add_overflow(sum, carry, &sum);
+        carry = static_cast<mp_limb_t>(first | second);
+        return sum;
+    }
+
+    // x - y - borrow in one word, the borrow out left in borrow.
+    static mp_limb_t SubtractWithBorrow(mp_limb_t x, mp_limb_t y, mp_limb_t& borrow) {
+        mp_limb_t difference = 0;
+        const bool first = __builtin_sub_overflow(x, y, &difference);
+        const bool second = __builtin_sub_overflow(difference, borrow, &difference);
+        borrow = static_cast<mp_limb_t>(first | second);
+        return difference;
+    }
+
+    // x * y + add + carry: the low word returned, the high word left in carry.
+    static mp_limb_t MultiplyAdd(mp_limb_t x, mp_limb_t y, mp_limb_t add, mp_limb_t& carry) {
+        const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
+        auto low = static_cast<mp_limb_t>(product);
+        auto high = static_cast<mp_limb_t>(product >> 64);
+        // x * y + add + carry < 2^128, so neither overflow carries out of high.
+        high += __builtin_add_overflow(low, add, &low);
+        high += __builtin_add_overflow(low, carry, &low);
+        carry = high;
+        return low;
+    }
+
+    // The first N + M words of product = x * y, schoolbook, a row for each word of y.
+    template <int K, int N, int M>
+    static void Multiply(mp_limb_t (&product)[K], const mp_limb_t (&x)[N], const mp_limb_t (&y)[M]) {
+        static_assert(K >= N + M);
+        mp_limb_t carry = 0;
+        for (int i = 0; i < N; ++i)
+            product[i] = MultiplyAdd(x[i], y[0], 0, carry);
+        product[N] = carry;
+        for (int j = 1; j < M; ++j) {
+            carry = 0;
+            for (int i = 0; i < N; ++i)
+                product[i + j] = MultiplyAdd(x[i], y[j], product[i + j], carry);
+            product[N + j] = carry;
+        }
+    }
+
+    // words += addend over all K words; the caller knows the sum fits.
+    template <int K, int N>
+    static void AddInto(mp_limb_t (&words)[K], const mp_limb_t (&addend)[N]) {
+        mp_limb_t carry = 0;
+        for (int i = 0; i < K; ++i)
+            words[i] = AddWithCarry(words[i], i < N ? addend[i] : 0, carry);
+    }
+
+    // words -= subtrahend over all K words; returns the borrow out, set when the subtrahend was
+    // the larger (the words then hold the difference plus 2^(64 K)).
+    template <int K, int N>
+    static mp_limb_t SubtractFrom(mp_limb_t (&words)[K], const mp_limb_t (&subtrahend)[N]) {
+        mp_limb_t borrow = 0;
+        for (int i = 0; i < K; ++i)
+            words[i] = SubtractWithBorrow(words[i], i < N ? subtrahend[i] : 0, borrow);
+        return borrow;
+    }
+
+    // words = 2^(64 K) - words: the magnitude of a difference that borrowed out.
+    template <int K>
+    static void Negate(mp_limb_t (&words)[K]) {
+        mp_limb_t carry = 1;
+        for (int i = 0; i < K; ++i)
+            words[i] = AddWithCarry(~words[i], 0, carry);
+    }
+
+    // The sign of x - y (-1, 0 or 1), from one chain of borrows and no branch.
+    template <int K>
+    static int CompareWords(const mp_limb_t (&x)[K], const mp_limb_t (&y)[K]) {
+        mp_limb_t borrow = 0;
+        mp_limb_t left = 0;
+        for (int i = 0; i < K; ++i)
+            left |= SubtractWithBorrow(x[i], y[i], borrow);
+        return static_cast<int>(left != 0) - 2 * static_cast<int>(borrow);
+    }
+
+    // The number of words up to the highest one in use (0 when all are zero), by conditional moves.
+    template <int K>
+    static int CountWords(const mp_limb_t (&words)[K]) {
+        int count = 0;
+        for (int i = 0; i < K; ++i)
+            count = words[i] != 0 ? i + 1 : count;
+        return count;
+    }
+
+    // Whether the magnitude is a multiple of ten (zero is). 2^64 is 1 modulo 5, so the words'
+    // sum, its carries folded back in, keeps the magnitude's remainder; divisibility by five is then
+    // one multiply by the inverse of five and one comparison.
+    template <int K>
+    static bool DivisibleByTen(const mp_limb_t (&words)[K]) {
+        unsigned __int128 total = 0;
+        for (int i = 0; i < K; ++i)
+            total += words[i];
+        return (words[0] & 1) == 0 && DivisibleByFive(total);
+    }
+
+    // Whether a double-word total is a multiple of five.
+    static bool DivisibleByFive(unsigned __int128 total) {
+        // The high word of a sum of a few words is small: folding it in overflows at most once.
+        mp_limb_t folded = 0;
+        const bool carry = __builtin_add_overflow(static_cast<mp_limb_t>(total), static_cast<mp_limb_t>(total >> 64),
+                                                  &folded);
+        folded += carry;
+        return folded * INVERSE_OF_FIVE <= ~mp_limb_t{0} / 5;
+    }
+
+    // count words divided by ten in place, the magnitude known to be a multiple of ten: halved by
+    // a shift, then divided exactly by five with its inverse modulo 2^64, lowest word first.
+    static void DivideExactlyByTen(mp_limb_t* words, int count) {
+        for (int i = 0; i < count; ++i)
+            words[i] = (words[i] >> 1) | (i + 1 < count ? words[i + 1] << 63 : 0);
+        mp_limb_t borrow = 0;
+        for (int i = 0; i < count; ++i) {
+            mp_limb_t word = 0;
+            const bool under = __builtin_sub_overflow(words[i], borrow, &word);
+            const mp_limb_t quotient = word * INVERSE_OF_FIVE;
+            words[i] = quotient;
+            borrow = static_cast<mp_limb_t>((static_cast<unsigned __int128>(quotient) * 5) >> 64) + under;
+        }
+    }
+
+private:
+    // 5 * INVERSE_OF_FIVE = 1 modulo 2^64.
+    static constexpr mp_limb_t INVERSE_OF_FIVE = 0xCCCCCCCCCCCCCCCDull;
+};
