@@ -119,23 +119,9 @@ void BigDecimal::SetNormalised(std::int64_t exponent) {
     UpdateMagnitudeKey();
 }
 
-void BigDecimal::SetShortNormalised(std::int64_t exponent, bool endsInZero) {
-    if (endsInZero) [[unlikely]] {
-        SetNormalised(exponent);
-        return;
-    }
-    if (mantissa_.IsZero()) {
-        exponent_ = 0;
-        magnitudeKey_ = 0;
-        return;
-    }
-    if (exponent < INT_LOWEST || exponent > INT_HIGHEST)
-        throw ExponentOutOfRange(exponent);
-    exponent_ = static_cast<int>(exponent);
-    UpdateMagnitudeKey();
-}
+void BigDecimal::UpdateMagnitudeKey() { SetMagnitudeKey(); }
 
-void BigDecimal::UpdateMagnitudeKey() {
+void BigDecimal::SetMagnitudeKey() {
     if (mantissa_.IsZero()) {
         magnitudeKey_ = 0;
         return;
@@ -152,6 +138,16 @@ void BigDecimal::UpdateMagnitudeKey() {
                            KEY_FRACTIONS[(leading >> (63 - KEY_FRACTION_BITS)) & (KEY_UNITS - 1)] + power;
     const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
     magnitudeKey_ = mantissa_.IsNegative() ? -key : key;
+}
+
+void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
+    if (endsInZero) [[unlikely]] {
+        SetNormalised(exponent);
+        return;
+    }
+    // Zero keeps the exponent 0 a default value has.
+    exponent_ = mantissa_.IsZero() ? 0 : exponent;
+    SetMagnitudeKey();
 }
 
 void BigDecimal::Normalize() { SetNormalised(exponent_); }
@@ -230,16 +226,17 @@ BigDecimal BigDecimal::operator--(int) {
 }
 
 BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool subtract) {
-    // Zero has exponent 0, so adding it must not align the other operand to 10^0.
-    if (right.mantissa_.IsZero())
-        return left;
-    if (left.mantissa_.IsZero())
-        return subtract ? -right : right;
-    return AddNonZero(left, right, subtract);
-}
-
-BigDecimal BigDecimal::AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract) {
+    // Every return is of the one named value, so the sum is built in the caller's own storage.
     BigDecimal result;
+    // Zero has exponent 0, so adding it must not align the other operand to 10^0.
+    if (right.mantissa_.IsZero()) [[unlikely]] {
+        result = left;
+        return result;
+    }
+    if (left.mantissa_.IsZero()) [[unlikely]] {
+        result = subtract ? -right : right;
+        return result;
+    }
     // Which operand is higher falls either way at random: chosen by masks, not by a branch.
     const bool leftHigher = left.exponent_ > right.exponent_;
     const BigDecimal& high = Pick(leftHigher, left, right);
@@ -248,21 +245,30 @@ BigDecimal BigDecimal::AddNonZero(const BigDecimal& left, const BigDecimal& righ
     // Amounts of up to three limbs a few dozen places apart, nearly every sum in play: one fixed
     // pass that also tells whether the sum can end in a zero. At different exponents it cannot,
     // unless an operand was written unnormalised, so the strip is all but never run.
-    if (gap <= BigInteger::MAX_SHORT_TEN_EXPONENT && BigInteger::IsShort(high.mantissa_) &&
-        BigInteger::IsShort(low.mantissa_)) {
-        const bool endsInZero = BigInteger::AddScaledShort(result.mantissa_, high.mantissa_,
-                                                           static_cast<unsigned>(gap), low.mantissa_, subtract);
-        // With the right operand scaled that gave right * 10^gap - left.
-        result.mantissa_.NegateIf(subtract && !leftHigher);
-        result.SetShortNormalised(low.exponent_, endsInZero);
+    if (gap > BigInteger::MAX_SHORT_TEN_EXPONENT || !BigInteger::IsShort(high.mantissa_) ||
+        !BigInteger::IsShort(low.mantissa_)) [[unlikely]] {
+        result = AddLong(left, right, subtract);
         return result;
     }
+    const bool endsInZero =
+        BigInteger::AddScaledShort(result.mantissa_, high.mantissa_, static_cast<unsigned>(gap), low.mantissa_, subtract);
+    // With the right operand scaled that gave right * 10^gap - left.
+    result.mantissa_.NegateIf(subtract && !leftHigher);
+    result.SetShortNormalised(low.exponent_, endsInZero);
+    return result;
+}
+
+BigDecimal BigDecimal::AddLong(const BigDecimal& left, const BigDecimal& right, bool subtract) {
+    BigDecimal result;
+    const bool leftHigher = left.exponent_ > right.exponent_;
+    const BigDecimal& high = leftHigher ? left : right;
+    const BigDecimal& low = leftHigher ? right : left;
     if (left.exponent_ == right.exponent_) {
         BigInteger::Add(result.mantissa_, left.mantissa_, right.mantissa_, subtract);
         result.SetNormalised(left.exponent_);
         return result;
     }
-    const std::int64_t shift = gap;
+    const std::int64_t shift = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
     if (shift > MAX_SHIFT_DIGITS) {
         // Aligning would build a mantissa of more than MAX_SHIFT_DIGITS digits for a part far below
         // anything shown; the larger amount stands for the sum.
@@ -288,9 +294,10 @@ BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
     if (a.mantissa_.IsZero() || b.mantissa_.IsZero())
         return result;
     const std::int64_t exponent = static_cast<std::int64_t>(a.exponent_) + b.exponent_;
-    if (BigInteger::IsShort(a.mantissa_) && BigInteger::IsShort(b.mantissa_)) {
+    if (BigInteger::IsShort(a.mantissa_) && BigInteger::IsShort(b.mantissa_) && exponent >= INT_LOWEST &&
+        exponent <= INT_HIGHEST) [[likely]] {
         const bool endsInZero = BigInteger::MultiplyShort(result.mantissa_, a.mantissa_, b.mantissa_);
-        result.SetShortNormalised(exponent, endsInZero);
+        result.SetShortNormalised(static_cast<int>(exponent), endsInZero);
         return result;
     }
     BigInteger::Multiply(result.mantissa_, a.mantissa_, b.mantissa_);

@@ -159,11 +159,13 @@ private:
     // Normalises the mantissa in place under a wide exponent, failing clearly when the result
     // leaves the int range.
     void SetNormalised(std::int64_t exponent);
-    // The same for a mantissa already known to end in a zero or not.
-    void SetShortNormalised(std::int64_t exponent, bool endsInZero);
+    // The same for a fresh short result already known to end in a zero or not, under an exponent
+    // in range; inline where results are built, so that one operation is one function.
+    [[gnu::always_inline]] inline void SetShortNormalised(int exponent, bool endsInZero);
     // left + right, or left - right when subtract.
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
-    static BigDecimal AddNonZero(const BigDecimal& left, const BigDecimal& right, bool subtract);
+    // The same for amounts too long or too far apart for the fixed passes.
+    [[gnu::noinline]] static BigDecimal AddLong(const BigDecimal& left, const BigDecimal& right, bool subtract);
     // The ordering by digits (-1, 0 or 1), for values whose magnitude keys are close.
     static int CompareExactly(const BigDecimal& a, const BigDecimal& b);
     // |high| against |low| (-1, 0 or 1) for non-zero values with high.Exponent() > low.Exponent().
@@ -177,6 +179,8 @@ private:
     }
     // Recomputes magnitudeKey_ from the two fields; every write of them ends here.
     void UpdateMagnitudeKey();
+    // Its body, inline where results are built.
+    [[gnu::always_inline]] inline void SetMagnitudeKey();
     // Truncate with a wide precision (Floor's can leave the int range).
     static BigDecimal TruncateWide(const BigDecimal& normalised, std::int64_t precision);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
@@ -131,10 +132,11 @@ public:
         const mp_limb_t top = limbs[n - 1];
         // The limb below the top, zero for a one-limb value, chosen without a branch: the count
         // of a fresh result falls either way.
-        const mp_limb_t next = limbs[n > 1 ? n - 2 : 0] & (mp_limb_t{0} - (n > 1));
+        const mp_limb_t next = limbs[std::max(n - 2, 0)] & (mp_limb_t{0} - (n > 1));
         const int shift = __builtin_clzll(top);
         bitLength = static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(shift);
-        return static_cast<std::uint64_t>((((static_cast<unsigned __int128>(top) << 64) | next) << shift) >> 64);
+        // next >> (64 - shift) in two steps, so that a shift of 0 brings in nothing.
+        return (top << shift) | ((next >> 1) >> (63 - shift));
     }
     // Number of decimal digits of |value| (1 for 0).
     std::size_t DecimalDigitCount() const;
@@ -182,16 +184,18 @@ public:
     static bool IsShort(const BigInteger& value) { return value.LimbCount() <= SHORT_LIMBS; }
     // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and
     // tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of ten.
-    static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
-                               const BigInteger& addend, bool subtract);
+    [[gnu::always_inline]] inline static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled,
+                                                      unsigned int tenExponent, const BigInteger& addend,
+                                                      bool subtract);
     // product = a * b, both short and non-zero; the same return.
-    static bool MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b);
+    [[gnu::always_inline]] inline static bool MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b);
     // The sign of |scaled| * 10^tenExponent - |other| (-1, 0 or 1), from the whole product in one
     // pass: scaled short, other of up to one limb more (the lower of two close amounts has the
     // longer mantissa) and tenExponent <= MAX_SHORT_TEN_EXPONENT.
     static constexpr int MAX_COMPARED_LIMBS = SHORT_LIMBS + 1;
     static bool IsComparedShort(const BigInteger& value) { return value.LimbCount() <= MAX_COMPARED_LIMBS; }
-    static int CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
+    [[gnu::always_inline]] inline static int CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent,
+                                                            const BigInteger& other);
     // Truncating division: the quotient takes the sign of a / b, the remainder that of a.
     static void Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder);
 
@@ -302,19 +306,19 @@ private:
         const mp_limb_t* limbs = Limbs();
         const int count = LimbCount();
         for (int i = 0; i < N; ++i)
-            words[i] = i < count ? limbs[i] : 0;
+            words[i] = limbs[i] & (mp_limb_t{0} - (i < count));
     }
     // Stores the words, least significant first, as the magnitude with the given sign and
     // returns whether it is a non-zero multiple of ten.
     template <int N>
-    bool SetShortResult(const mp_limb_t (&words)[N], bool negative);
+    [[gnu::always_inline]] inline bool SetShortResult(const mp_limb_t (&words)[N], bool negative);
     // AddScaledShort over operands of N limbs and a power of ten of P.
     template <int N, int P>
-    static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
+    [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
                                const BigInteger& addend, bool subtract);
     // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
     template <int N, int P>
-    static int CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P], const BigInteger& other);
+    [[gnu::always_inline]] inline static int CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P], const BigInteger& other);
     // 10^tenExponent in two words (tenExponent < 39) or three (tenExponent <= MAX_SHORT_TEN_EXPONENT).
     static void TenPowerWords(unsigned int tenExponent, mp_limb_t (&power)[2]) {
         const unsigned __int128 wide = TEN_POWERS_128[tenExponent];

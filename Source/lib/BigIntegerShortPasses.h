@@ -109,7 +109,8 @@ public:
         unsigned __int128 total = 0;
         for (int i = 0; i < K; ++i)
             total += words[i];
-        return (words[0] & 1) == 0 && DivisibleByFive(total);
+        // Evenness is a coin toss: combined by arithmetic, not tested first.
+        return ((words[0] & 1) == 0) & DivisibleByFive(total);
     }
 
     // Whether a double-word total is a multiple of five.
