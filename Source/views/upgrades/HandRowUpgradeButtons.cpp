@@ -7,6 +7,7 @@
 #include "Source/data/GlobalDataStore.h"
 #include "Source/game/CardHandController.h"
 #include "Source/upgrades/Upgrades.h"
+#include "Source/views/handrow/HandRowControls.h"
 #include "Source/views/upgrades/UpgradeButtonView.h"
 
 std::unique_ptr<engine::Component> HandRowUpgradeButtons::Clone() const
@@ -88,6 +89,8 @@ void HandRowUpgradeButtons::Bind(const std::shared_ptr<DataStoreHand>& hand)
         BindUpgradeButton(*button, *hand, key);
         if (button->GetGameObject()->IsActiveSelf()) ++visible;
     }
+    // The row's deck and expedition buttons count too: the group only grows while few controls show.
+    visible += int{HandRowControls::IsExpeditionButtonActive()} + int{HandRowControls::IsViewDeckButtonActive()};
     if (group) group->GetTransform().localScale = glm::vec3(CANVAS_SCALE * GroupScale(visible));
 }
 

@@ -38,6 +38,17 @@ TEST(HandRowUpgradeButtons, ShowOnlyWhatTheHandCanBuyAndGrowTheGroupWhenFewShow)
     HandsManager::Get().OnUpgradesChanged.Invoke();
     app.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(shown(K::AutoBonus));
+    const auto groupScale = [&] {
+        return buttons->upgradeAndActions->GetTransform().localScale.x / HandRowUpgradeButtons::CANVAS_SCALE;
+    };
+    EXPECT_FLOAT_EQ(groupScale(), 1.5f) << "two buttons show";
+
+    // The row's deck and expedition buttons count toward the group's size as well.
+    GlobalDataStore::ds.globalUpgrades.AddUpgrade(K::ViewDeckUnlock, 1);
+    GlobalDataStore::ds.globalUpgrades.AddUpgrade(K::DiscoverExpeditionUnlock, 1);
+    HandsManager::Get().OnUpgradesChanged.Invoke();
+    app.RunFrame(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(groupScale(), 1.0f) << "two upgrades, the deck and the expedition button show";
 
     // A hand at its card maximum hides that button.
     hand->AddUpgrade(K::NumCardsInHand, 5 - hand->GetUpgradeLevel(K::NumCardsInHand));
