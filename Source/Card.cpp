@@ -1,6 +1,7 @@
 #include "Source/Card.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -43,9 +44,9 @@ struct ValueUnlock {
 
 Card::Card() = default;
 
-Card::Card(CardList<::Suit> suit, CardList<::Value> value, CardRarity rarity, ::CardPowerType cardPowerType,
-           BigDecimal cardPower)
-    : Suit(std::move(suit)), Value(std::move(value)), Rarity(rarity), CardPowerType(cardPowerType),
+Card::Card(const CardList<::Suit>& suit, const CardList<::Value>& value, CardRarity rarity,
+           ::CardPowerType cardPowerType, BigDecimal cardPower)
+    : Suit(suit), Value(value), Rarity(rarity), CardPowerType(cardPowerType),
       CardPower(std::move(cardPower))
 {
 }
@@ -158,8 +159,8 @@ bool Card::IsSameCard(const Card& other) const
 
 std::size_t Card::GetHashCode() const
 {
-    std::size_t hash = std::hash<const void*>{}(Suit.Identity());
-    hash = Combine(hash, std::hash<const void*>{}(Value.Identity()));
+    std::size_t hash = std::hash<std::uint64_t>{}(Suit.Identity());
+    hash = Combine(hash, std::hash<std::uint64_t>{}(Value.Identity()));
     hash = Combine(hash, static_cast<std::size_t>(Rarity));
     hash = Combine(hash, static_cast<std::size_t>(CardPowerType));
     return Combine(hash, std::hash<BigDecimal>{}(CardPower));

@@ -23,11 +23,11 @@ class BaseUpgradeContainer;
 //
 // Equality and hashing differ on purpose. == compares contents (suits and values in order, rarity,
 // power type, power), which is what list searches (find, remove, index of) use. The hash is built
-// from the identities of the two list objects, the rarity, the power type and the power, so two
+// from the identities of the two lists, the rarity, the power type and the power, so two
 // separately built cards with equal contents are two members of a hashed container (two such cards
 // drawn together make a pair), while a card is always found again by itself. A standard hashed
 // container needs an equality that agrees with its hash, and == does not; so hashed containers of
-// cards use Card::Hash together with Card::HashEqual (IsSameCard: same list objects, equal rest),
+// cards use Card::Hash together with Card::HashEqual (IsSameCard: same lists, equal rest),
 // and there is deliberately no std::hash<Card> that would pair the hash with ==.
 class Card {
 public:
@@ -54,7 +54,7 @@ public:
 
     // The blank card: two new empty lists, no rarity, no power. It is shown but never scored.
     Card();
-    Card(CardList<::Suit> suit, CardList<::Value> value, CardRarity rarity = CardRarity::None,
+    Card(const CardList<::Suit>& suit, const CardList<::Value>& value, CardRarity rarity = CardRarity::None,
          ::CardPowerType cardPowerType = ::CardPowerType::None, BigDecimal cardPower = 0);
 
     // The 52 plain cards every new hand starts with: Club, Spade, Heart, Diamond, each from Ace,

@@ -1,63 +1,111 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
-// The suit or value list of a card: immutable, and shared by reference between the cards built
-// from one another. Copying a CardList shares the list; it is never null and never changes, so a
-// card may reuse the list of the card it came from and still be unaffected by anything done later.
+#include "Source/Suit.h"
+#include "Source/Value.h"
+
+// The suit or value list of a card: immutable, with an identity that copies share. A copy is the
+// same list (IsSameList), while every list built from items is a list of its own even when the
+// items are equal, so a card may reuse the list of the card it came from and still be unaffected
+// by anything done later. Lists of distinct items are held inside the object, so a card and its
+// lists are one heap block; longer lists keep their items in a shared block.
 template <typename T>
 class CardList {
 public:
-    // A new empty list, an object of its own.
-    CardList() : items(std::make_shared<const std::vector<T>>()) {}
-    CardList(std::initializer_list<T> values)
-        : items(std::make_shared<const std::vector<T>>(values)), bits(BitsOf(*items)) {}
-    explicit CardList(std::vector<T> values)
-        : items(std::make_shared<const std::vector<T>>(std::move(values))), bits(BitsOf(*items)) {}
+    // Every distinct item of the enumeration fits inside the object.
+    static constexpr std::size_t INLINE_CAPACITY = std::is_same_v<T, ::Suit> ? SUIT_MAX + 1 : VALUE_MAX + 1;
 
-    // Copies share the list. There is deliberately no move, which would leave a null list behind.
+    // A new empty list, an object of its own.
+    CardList() : identity(NextIdentity()) {}
+    CardList(std::initializer_list<T> values) : CardList(std::span<const T>(values.begin(), values.size())) {}
+    explicit CardList(std::span<const T> values) : identity(NextIdentity()), count(static_cast<std::uint32_t>(values.size()))
+    {
+        if (values.size() <= INLINE_CAPACITY)
+            std::copy(values.begin(), values.end(), inlineItems.begin());
+        else
+            spilled = std::make_shared<const std::vector<T>>(values.begin(), values.end());
+        bits = BitsOf(values);
+    }
+    // A long list keeps the vector's own storage.
+    explicit CardList(std::vector<T> values) : identity(NextIdentity()), count(static_cast<std::uint32_t>(values.size()))
+    {
+        if (values.size() <= INLINE_CAPACITY)
+            std::copy(values.begin(), values.end(), inlineItems.begin());
+        else
+            spilled = std::make_shared<const std::vector<T>>(std::move(values));
+        bits = BitsOf(std::span<const T>(begin(), end()));
+    }
+
+    // Copies are the same list. There is deliberately no move, which would empty a long list.
     CardList(const CardList&) = default;
     CardList& operator=(const CardList&) = default;
 
-    const std::vector<T>& Items() const { return *items; }
-    auto begin() const { return items->begin(); }
-    auto end() const { return items->end(); }
-    std::size_t size() const { return items->size(); }
-    bool empty() const { return items->empty(); }
-    const T& operator[](std::size_t index) const { return (*items)[index]; }
+    // The items as a vector of their own.
+    std::vector<T> Items() const { return std::vector<T>(begin(), end()); }
+    const T* begin() const { return spilled ? spilled->data() : inlineItems.data(); }
+    const T* end() const { return begin() + count; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    const T& operator[](std::size_t index) const { return begin()[index]; }
+    const T& back() const { return begin()[count - 1]; }
 
     // Bit n is set when the list holds the item numbered n (numbers 0 to 31; others leave no
-    // bit). Kept beside the shared list, so hand evaluation reads a card's items without
-    // following the list.
+    // bit), so hand evaluation reads a card's items without walking them.
     std::uint32_t Bits() const { return bits; }
 
-    // Whether both are the very same list object (not merely equal contents).
-    bool IsSameList(const CardList& other) const { return items == other.items; }
-    // The list object's identity, for hashing.
-    const void* Identity() const { return items.get(); }
+    // Whether both are copies of one list (not merely equal contents).
+    bool IsSameList(const CardList& other) const { return identity == other.identity; }
+    // The list's identity, for hashing: never 0, shared by copies only.
+    std::uint64_t Identity() const { return identity; }
 
     // Equal contents, in the same order.
     friend bool operator==(const CardList& a, const CardList& b)
     {
-        return a.items == b.items || *a.items == *b.items;
+        return a.identity == b.identity || std::equal(a.begin(), a.end(), b.begin(), b.end());
     }
 
 private:
-    static std::uint32_t BitsOf(const std::vector<T>& list)
+    // Identities come from one shared counter in blocks per thread, so a new list costs no atomic
+    // operation.
+    static std::uint64_t NextIdentity()
+    {
+        constexpr std::uint64_t BLOCK = 1024;
+        thread_local std::uint64_t next = 0;
+        thread_local std::uint64_t blockEnd = 0;
+        if (next == blockEnd) {
+            next = nextBlock.fetch_add(BLOCK, std::memory_order_relaxed);
+            blockEnd = next + BLOCK;
+        }
+        return next++;
+    }
+
+    static std::uint32_t BitsOf(std::span<const T> list)
     {
         std::uint32_t set = 0;
-        for (const T& item : list) {
+        for (const T item : list) {
             const auto number = static_cast<std::uint32_t>(item);
             set |= number < 32 ? std::uint32_t{1} << number : 0u;
         }
         return set;
     }
 
-    std::shared_ptr<const std::vector<T>> items;
+    static inline std::atomic<std::uint64_t> nextBlock{1};
+
+    std::uint64_t identity;
     std::uint32_t bits = 0;
+    std::uint32_t count = 0;
+    std::array<T, INLINE_CAPACITY> inlineItems{};
+    // The items of a list longer than INLINE_CAPACITY; null otherwise.
+    std::shared_ptr<const std::vector<T>> spilled;
 };

@@ -109,20 +109,19 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     static_assert(HandClassification::MAX_INVOLVED == 7, "one plane per card count up to seven");
     std::uint32_t at1 = 0, at2 = 0, at3 = 0, at4 = 0, at5 = 0, at6 = 0, at7 = 0;
     // The list identities rule out most earlier entries without touching their cards again, and a
-    // filter of their addresses rules out most identities without a scan.
-    const void* valueLists[MAX_CARDS];
+    // filter of the identities rules out most of them without a scan.
+    std::uint64_t valueLists[MAX_CARDS];
     Mask listFilter = 0;
     for (int i = 0; i < count; ++i) {
         sameAs[i] = static_cast<std::uint8_t>(i);
-        valueLists[i] = nullptr;
+        valueLists[i] = 0;
         const Card* card = cards[i].get();
         if (card == nullptr)
             continue;
-        const void* list = card->Value.Identity();
+        const std::uint64_t list = card->Value.Identity();
         valueLists[i] = list;
-        // Lists of one deck lie at a regular stride; a multiplicative hash spreads them out.
-        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(list));
-        const Mask filterBit = Bit(static_cast<int>((address * 0x9E3779B97F4A7C15ull) >> 58));
+        // The lists of one deck have consecutive identities; a multiplicative hash spreads them out.
+        const Mask filterBit = Bit(static_cast<int>((list * 0x9E3779B97F4A7C15ull) >> 58));
         if ((listFilter & filterBit) != 0) {
             for (int j = 0; j < i; ++j) {
                 if (valueLists[j] == list && cards[j]->IsSameCard(*card)) {

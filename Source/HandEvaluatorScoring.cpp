@@ -43,14 +43,14 @@ float HandEvaluator::GetValueScore(Value value) { return Lookup(VALUE_SCORES, va
 float HandEvaluator::GetValueScore(const Card& card)
 {
     // A wildcard scores by its last value.
-    return card.Value.empty() ? 0.0f : GetValueScore(card.Value.Items().back());
+    return card.Value.empty() ? 0.0f : GetValueScore(card.Value.back());
 }
 
 float HandEvaluator::GetSuitScore(Suit suit) { return Lookup(SUIT_SCORES, suit, 0.0f); }
 
 float HandEvaluator::GetSuitScore(const Card& card)
 {
-    return card.Suit.empty() ? 0.0f : GetSuitScore(card.Suit.Items().back());
+    return card.Suit.empty() ? 0.0f : GetSuitScore(card.Suit.back());
 }
 
 float HandEvaluator::GetRarityMultiplier(CardRarity rarity) { return Lookup(RARITY_MULTIPLIERS, rarity, 1.0f); }
