@@ -114,22 +114,30 @@ void CloudSaveService::Queue(Request request) {
     pending.push_back(std::move(request));
 }
 
-void CloudSaveService::Load() { Queue(Request{true, 0, {}, {}}); }
+template <typename Work>
+auto CloudSaveService::AfterEarlierFileWork(Work work) {
+    auto future = std::async(std::launch::async, [previous = waitForLastFileWork, work = std::move(work)] {
+                      if (previous) previous();
+                      return work();
+                  }).share();
+    waitForLastFileWork = [future] { future.wait(); };
+    return future;
+}
+
+void CloudSaveService::Load() {
+    Request request{true, 0, {}, {}, {}};
+    request.read = AfterEarlierFileWork([file = Folder() / FILE_NAME] { return ReadCloud(file); });
+    Queue(std::move(request));
+}
 
 void CloudSaveService::Save() {
-    Request request{false, 0, {}, {}};
+    Request request{false, 0, {}, {}, {}};
     for (const auto& [name, variable] : variables)
         request.snapshot.push_back(
             Upload{name, variable.value, variable.revision, variable.revision != variable.syncedRevision});
-    if (!savesFail) {
-        // Uploads reach the file in the order they were asked for: each waits for the one before.
-        request.upload = std::async(std::launch::async, [target = Folder(), snapshot = request.snapshot,
-                                                         previous = lastUpload] {
-                             if (previous.valid()) previous.wait();
-                             return WriteUpload(target, snapshot);
-                         }).share();
-        lastUpload = request.upload;
-    }
+    if (!savesFail)
+        request.upload = AfterEarlierFileWork(
+            [target = Folder(), snapshot = request.snapshot] { return WriteUpload(target, snapshot); });
     Queue(std::move(request));
 }
 
@@ -141,7 +149,7 @@ void CloudSaveService::Update(std::int64_t frame) {
         const Request request = std::move(pending.front());
         pending.pop_front();
         if (request.isLoad) {
-            const bool success = AnswerLoad();
+            const bool success = AnswerLoad(request);
             OnLoadComplete.Invoke(success);
         } else {
             // Normally long done by its due frame; a slower disk holds the answer, never the order.
@@ -152,28 +160,32 @@ void CloudSaveService::Update(std::int64_t frame) {
     }
 }
 
-bool CloudSaveService::AnswerLoad() {
-    if (loadsFail) return false;
+std::optional<CloudFile> CloudSaveService::ReadCloud(const std::filesystem::path& file) {
     try {
-        const std::filesystem::path path = Folder() / FILE_NAME;
-        const auto text = Files::ReadText(path, MAX_FILE_BYTES);
-        if (!text) return true;  // nothing in the cloud yet
-        const CloudFile stored = CloudFile::Parse(*text);
-        for (auto& [name, variable] : variables) {
-            if (variable.revision != variable.syncedRevision) continue;  // the local value is newer
-            if (std::holds_alternative<std::string>(variable.value)) {
-                const auto entry = stored.strings.find(name);
-                if (entry != stored.strings.end()) variable.value = entry->second;
-            } else {
-                const auto entry = stored.bools.find(name);
-                if (entry != stored.bools.end()) variable.value = entry->second;
-            }
-        }
-        return true;
+        const auto text = Files::ReadText(file, MAX_FILE_BYTES);
+        if (!text) return CloudFile{};  // nothing in the cloud yet
+        return CloudFile::Parse(*text);
     } catch (const std::exception& error) {
         spdlog::warn("Could not load the cloud variables: {}", error.what());
-        return false;
+        return std::nullopt;
     }
+}
+
+bool CloudSaveService::AnswerLoad(const Request& request) {
+    if (loadsFail) return false;
+    const std::optional<CloudFile>& stored = request.read.get();
+    if (!stored) return false;
+    for (auto& [name, variable] : variables) {
+        if (variable.revision != variable.syncedRevision) continue;  // the local value is newer
+        if (std::holds_alternative<std::string>(variable.value)) {
+            const auto entry = stored->strings.find(name);
+            if (entry != stored->strings.end()) variable.value = entry->second;
+        } else {
+            const auto entry = stored->bools.find(name);
+            if (entry != stored->bools.end()) variable.value = entry->second;
+        }
+    }
+    return true;
 }
 
 bool CloudSaveService::WriteUpload(const std::filesystem::path& target, const std::deque<Upload>& snapshot) {

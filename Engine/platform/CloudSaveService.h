@@ -5,11 +5,14 @@
 #include <deque>
 #include <future>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "Engine/core/Event.h"
+#include "Engine/platform/CloudFile.h"
 
 namespace engine {
 
@@ -21,8 +24,10 @@ namespace engine {
 // Variables are latest-wins: a value set here since the last load or upload is newer than the
 // cloud's, so it survives a load and an upload sends it; any other value takes the cloud's on a load
 // and leaves the cloud's alone on an upload (so an upload after a failed load cannot wipe the
-// cloud copy with this device's defaults). Called on the game thread only; the file work of an
-// upload runs on a worker from the request on, uploads in request order, and its answer waits for it.
+// cloud copy with this device's defaults). Called on the game thread only; the file work of a
+// request (an upload's write, a load's read) runs on a worker from the request on, behind the file
+// work of every earlier request, and its answer waits for it: a load sees exactly the uploads asked
+// for before it.
 class CloudSaveService {
 public:
     static constexpr const char* FILE_NAME = "cloud.json";
@@ -104,13 +109,20 @@ private:
         // (none when uploads are set to fail).
         std::deque<Upload> snapshot;
         std::shared_future<bool> upload;
+        // For a load: what the cloud held at its turn (empty without a file), or none when the
+        // file could not be read.
+        std::shared_future<std::optional<CloudFile>> read;
     };
 
     void Declare(const std::string& name, Value defaultValue);
     Variable& Find(const std::string& name);
     const Variable& Find(const std::string& name) const;
     void Queue(Request request);
-    bool AnswerLoad();
+    bool AnswerLoad(const Request& request);
+    // Starts work on a worker once the file work of every earlier request has finished.
+    template <typename Work>
+    auto AfterEarlierFileWork(Work work);
+    static std::optional<CloudFile> ReadCloud(const std::filesystem::path& file);
     // Merges the values into what the cloud holds and writes the file: the whole upload, run on a
     // worker so that reading, writing and syncing a large file never stalls a frame.
     static bool WriteUpload(const std::filesystem::path& target, const std::deque<Upload>& snapshot);
@@ -121,7 +133,8 @@ private:
     std::string playerId = DEFAULT_PLAYER_ID;
     std::map<std::string, Variable> variables;
     std::deque<Request> pending;
-    std::shared_future<bool> lastUpload;
+    // Waits for the file work of the latest request; empty before the first.
+    std::function<void()> waitForLastFileWork;
     bool started = false;
     bool signedIn = false;
     bool loadsFail = false;

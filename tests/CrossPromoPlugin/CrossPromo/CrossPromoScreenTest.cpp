@@ -18,6 +18,7 @@
 #include "Engine/io/PersistentData.h"
 #include "Engine/io/PlayerPrefs.h"
 #include "Engine/io/TemporaryFolder.h"
+#include "Engine/net/HttpClient.h"
 #include "Engine/platform/UrlOpener.h"
 #include "Engine/ui/Button.h"
 #include "Engine/ui/EventSystem.h"
@@ -83,8 +84,11 @@ protected:
             cards.push_back(card->GetComponent<CrossPromoItemUI>());
         return cards;
     }
+    // The server has had the statistics posts and the game has handled every answer.
     bool StatsAnswered(int wanted) {
-        return promotest::RunUntil(app, [&] { return server.CountFor(STATS) >= wanted; }) &&
+        return promotest::RunUntil(app, [&] {
+                   return server.CountFor(STATS) >= wanted && engine::net::HttpClient::Get().InFlight() == 0;
+               }) &&
                (Frames(20), true);
     }
 

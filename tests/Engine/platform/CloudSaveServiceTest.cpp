@@ -204,9 +204,8 @@ TEST_F(CloudSaveServiceTest, OnlyASmallAmountOfUnknownVariablesIsCarriedAlong) {
 TEST_F(CloudSaveServiceTest, AFifoAtTheCloudPathIsNeitherWaitedOnNorKept) {
     std::filesystem::create_directories(folder / "cloud");
     ASSERT_EQ(::mkfifo((folder / "cloud" / "cloud.json").c_str(), 0600), 0);
-    // The load is answered before the upload starts, so it meets the FIFO and not the new file.
+    // The load reads before the upload asked for after it, so it meets the FIFO and not the new file.
     service().Load();
-    Frame();
     service().Save();
     Frame();
     EXPECT_EQ(loads, std::vector<bool>{false});
