@@ -128,10 +128,12 @@ void BigDecimal::SetMagnitudeKey() {
     }
     // floor(KEY_UNITS e log2 10), from log2 10 in 61-bit fixed point; the error is far below one
     // for any int exponent.
-    constexpr __int128 LOG2_OF_TEN_Q61 = static_cast<__int128>(0x6A4D3C25E68DC57FULL);
+    constexpr std::int64_t LOG2_OF_TEN_Q61 = 0x6A4D3C25E68DC57FLL;
     constexpr std::int64_t OFFSET = std::int64_t{1} << 30;
     constexpr std::int64_t LIMIT = OFFSET - 2 * MAGNITUDE_KEY_MARGIN;
-    const auto power = static_cast<std::int64_t>((exponent_ * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
+    // Both factors widened from 64 bits: one signed multiply into two words.
+    const auto power = static_cast<std::int64_t>(
+        (static_cast<__int128>(std::int64_t{exponent_}) * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
     std::size_t bitLength = 0;
     const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
     const std::int64_t m = KEY_UNITS * (static_cast<std::int64_t>(bitLength) - 1) +

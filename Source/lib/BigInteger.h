@@ -298,20 +298,21 @@ private:
     static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
 
     unsigned int StripDecimalZeros();
-    // The first N limbs of a short value, those above its length read as zero. The limbs
-    // past the length lie within the value's storage (inline, or a heap block of more), so they
-    // may be read and then dropped by a conditional move rather than a branch.
+    // The first N limbs of a short non-zero value, those above its length read as zero. The
+    // limbs past the length lie within the value's storage (inline, or a heap block of more), so
+    // they may be read and then dropped by a conditional move rather than a branch.
     template <int N>
     void ShortLimbs(mp_limb_t (&words)[N]) const {
         const mp_limb_t* limbs = Limbs();
         const int count = LimbCount();
-        for (int i = 0; i < N; ++i)
-            words[i] = limbs[i] & (mp_limb_t{0} - (i < count));
+        words[0] = limbs[0];
+        for (int i = 1; i < N; ++i)
+            words[i] = count > i ? limbs[i] : 0;
     }
-    // Stores the words, least significant first, as the magnitude with the given sign and
-    // returns whether it is a non-zero multiple of ten.
+    // Takes the first N limbs, just written through words (this value's Limbs()), as the
+    // magnitude with the given sign and returns whether it is a non-zero multiple of ten.
     template <int N>
-    [[gnu::always_inline]] inline bool SetShortResult(const mp_limb_t (&words)[N], bool negative);
+    [[gnu::always_inline]] inline bool SetShortResult(const mp_limb_t* words, bool negative);
     // AddScaledShort over operands of N limbs and a power of ten of P.
     template <int N, int P>
     [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
@@ -532,15 +533,12 @@ private:
 // The fixed passes of short sums and products, inline so that a whole amount operation compiles
 // into one function.
 template <int N>
-bool BigInteger::SetShortResult(const mp_limb_t (&words)[N], bool negative) {
+bool BigInteger::SetShortResult(const mp_limb_t* words, bool negative) {
     // Every value has room for INLINE_LIMBS limbs, so a short result needs no reserve.
     static_assert(N <= INLINE_LIMBS);
-    mp_limb_t* limbs = Limbs();
-    for (int i = 0; i < N; ++i)
-        limbs[i] = words[i];
-    const int count = BigIntegerShortPasses::CountWords(words);
+    const int count = BigIntegerShortPasses::CountWords<N>(words);
     size_ = negative ? -count : count;
-    return (count != 0) & BigIntegerShortPasses::DivisibleByTen(words);
+    return (count != 0) & BigIntegerShortPasses::DivisibleByTen<N>(words);
 }
 
 template <int N, int P>
@@ -551,19 +549,19 @@ bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const
     scaled.ShortLimbs(a);
     addend.ShortLimbs(b);
     // Below 2^(64 N) each, a * power + b stays below 2^(64 (N + P)): no word for a carry out.
-    mp_limb_t words[N + P];
+    mp_limb_t* words = sum.Limbs();
     BigIntegerShortPasses::Multiply(words, a, power);
     const bool negative = scaled.size_ < 0;
     if (negative == ((addend.size_ < 0) != subtract)) {
-        BigIntegerShortPasses::AddInto(words, b);
-        return sum.SetShortResult(words, negative);
+        BigIntegerShortPasses::AddInto<N + P>(words, b);
+        return sum.SetShortResult<N + P>(words, negative);
     }
     // A borrow out means b was the larger. Scaled by a power of ten, the higher amount nearly
     // always is the larger, so the negation is rare and kept off the common path.
-    const bool borrow = BigIntegerShortPasses::SubtractFrom(words, b) != 0;
+    const bool borrow = BigIntegerShortPasses::SubtractFrom<N + P>(words, b) != 0;
     if (borrow) [[unlikely]]
-        BigIntegerShortPasses::Negate(words);
-    return sum.SetShortResult(words, negative != borrow);
+        BigIntegerShortPasses::Negate<N + P>(words);
+    return sum.SetShortResult<N + P>(words, negative != borrow);
 }
 
 inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
@@ -588,17 +586,17 @@ inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, 
     if ((a.LimbCount() | b.LimbCount()) <= 1) {
         const mp_limb_t x[1] = {a.Limbs()[0]};
         const mp_limb_t y[1] = {b.Limbs()[0]};
-        mp_limb_t words[2];
+        mp_limb_t* words = product.Limbs();
         BigIntegerShortPasses::Multiply(words, x, y);
-        return product.SetShortResult(words, negative);
+        return product.SetShortResult<2>(words, negative);
     }
     mp_limb_t x[SHORT_LIMBS];
     mp_limb_t y[SHORT_LIMBS];
     a.ShortLimbs(x);
     b.ShortLimbs(y);
-    mp_limb_t words[2 * SHORT_LIMBS];
+    mp_limb_t* words = product.Limbs();
     BigIntegerShortPasses::Multiply(words, x, y);
-    return product.SetShortResult(words, negative);
+    return product.SetShortResult<2 * SHORT_LIMBS>(words, negative);
 }
 
 template <int N, int P>
@@ -611,7 +609,7 @@ int BigInteger::CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&p
     other.ShortLimbs(b);
     mp_limb_t product[K] = {};
     BigIntegerShortPasses::Multiply(product, a, power);
-    return BigIntegerShortPasses::CompareWords(product, b);
+    return BigIntegerShortPasses::CompareWords<K>(product, b);
 }
 
 inline int BigInteger::CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent,

@@ -2,63 +2,92 @@
 
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <x86intrin.h>
+#endif
+
 #include <gmp.h>
 
 // Straight-line arithmetic on the few words of a short magnitude (least significant first): the
 // products, sums and tests of amounts up to three limbs long. Every loop has a constant length, so
 // each pass compiles to a fixed run of multiplies and carries with no branch on the operands.
+// Results go straight to their destination, one word at a time: words gathered in a local array
+// and copied out get merged into wide copies that stall on the narrow stores before them.
 class BigIntegerShortPasses {
 public:
-    // x + y + carry in one word, the carry out left in carry. Overflow tests rather than a
-    // double-word sum let the compiler chain the carries in registers.
+    // x + y + carry in one word, the carry out left in carry.
     static mp_limb_t AddWithCarry(mp_limb_t x, mp_limb_t y, mp_limb_t& carry) {
+#if defined(__x86_64__)
+        // The carry flag itself, so that a run of these compiles to one chain of add-with-carry.
+        unsigned long long sum = 0;
+        carry = _addcarry_u64(static_cast<unsigned char>(carry), x, y, &sum);
+        return sum;
+#else
         mp_limb_t sum = 0;
         const bool first = __builtin_add_overflow(x, y, &sum);
         const bool second = __builtin_add_overflow(sum, carry, &sum);
         carry = static_cast<mp_limb_t>(first | second);
         return sum;
+#endif
     }
 
     // x - y - borrow in one word, the borrow out left in borrow.
     static mp_limb_t SubtractWithBorrow(mp_limb_t x, mp_limb_t y, mp_limb_t& borrow) {
+#if defined(__x86_64__)
+        unsigned long long difference = 0;
+        borrow = _subborrow_u64(static_cast<unsigned char>(borrow), x, y, &difference);
+        return difference;
+#else
         mp_limb_t difference = 0;
         const bool first = __builtin_sub_overflow(x, y, &difference);
         const bool second = __builtin_sub_overflow(difference, borrow, &difference);
         borrow = static_cast<mp_limb_t>(first | second);
         return difference;
+#endif
     }
 
-    // x * y + add + carry: the low word returned, the high word left in carry.
-    static mp_limb_t MultiplyAdd(mp_limb_t x, mp_limb_t y, mp_limb_t add, mp_limb_t& carry) {
-        const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
-        auto low = static_cast<mp_limb_t>(product);
-        auto high = static_cast<mp_limb_t>(product >> 64);
-        // x * y + add + carry < 2^128, so neither overflow carries out of high.
-        high += __builtin_add_overflow(low, add, &low);
-        high += __builtin_add_overflow(low, carry, &low);
-        carry = high;
+    // x * y in two words: the low one returned, the high one left in high.
+    static mp_limb_t MultiplyWide(mp_limb_t x, mp_limb_t y, mp_limb_t& high) {
+#if defined(__x86_64__)
+        // One mul, its halves straight from the registers it writes: through a double-word
+        // integer the compiler sends the high half through the stack.
+        mp_limb_t low = 0;
+        __asm__("mulq %3" : "=a"(low), "=d"(high) : "a"(x), "rm"(y) : "cc");
         return low;
+#else
+        const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
+        high = static_cast<mp_limb_t>(product >> 64);
+        return static_cast<mp_limb_t>(product);
+#endif
     }
 
-    // The first N + M words of product = x * y, schoolbook, a row for each word of y.
-    template <int K, int N, int M>
-    static void Multiply(mp_limb_t (&product)[K], const mp_limb_t (&x)[N], const mp_limb_t (&y)[M]) {
-        static_assert(K >= N + M);
-        mp_limb_t carry = 0;
-        for (int i = 0; i < N; ++i)
-            product[i] = MultiplyAdd(x[i], y[0], 0, carry);
-        product[N] = carry;
-        for (int j = 1; j < M; ++j) {
-            carry = 0;
-            for (int i = 0; i < N; ++i)
-                product[i + j] = MultiplyAdd(x[i], y[j], product[i + j], carry);
-            product[N + j] = carry;
+    // The N + M words of product = x * y, column by column: each column's products summed into a
+    // three-word accumulator, which then shifts down a word. Nothing is stored but the result.
+    template <int N, int M>
+    static void Multiply(mp_limb_t* product, const mp_limb_t (&x)[N], const mp_limb_t (&y)[M]) {
+        mp_limb_t low = 0;
+        mp_limb_t middle = 0;
+        mp_limb_t high = 0;
+        for (int column = 0; column < N + M - 1; ++column) {
+            for (int i = column < M ? 0 : column - M + 1; i < N && i <= column; ++i) {
+                mp_limb_t termHigh = 0;
+                const mp_limb_t termLow = MultiplyWide(x[i], y[column - i], termHigh);
+                mp_limb_t carry = 0;
+                low = AddWithCarry(low, termLow, carry);
+                middle = AddWithCarry(middle, termHigh, carry);
+                high += carry;
+            }
+            product[column] = low;
+            low = middle;
+            middle = high;
+            high = 0;
         }
+        product[N + M - 1] = low;
     }
 
     // words += addend over all K words; the caller knows the sum fits.
     template <int K, int N>
-    static void AddInto(mp_limb_t (&words)[K], const mp_limb_t (&addend)[N]) {
+    static void AddInto(mp_limb_t* words, const mp_limb_t (&addend)[N]) {
         mp_limb_t carry = 0;
         for (int i = 0; i < K; ++i)
             words[i] = AddWithCarry(words[i], i < N ? addend[i] : 0, carry);
@@ -67,7 +96,7 @@ public:
     // words -= subtrahend over all K words; returns the borrow out, set when the subtrahend was
     // the larger (the words then hold the difference plus 2^(64 K)).
     template <int K, int N>
-    static mp_limb_t SubtractFrom(mp_limb_t (&words)[K], const mp_limb_t (&subtrahend)[N]) {
+    static mp_limb_t SubtractFrom(mp_limb_t* words, const mp_limb_t (&subtrahend)[N]) {
         mp_limb_t borrow = 0;
         for (int i = 0; i < K; ++i)
             words[i] = SubtractWithBorrow(words[i], i < N ? subtrahend[i] : 0, borrow);
@@ -76,7 +105,7 @@ public:
 
     // words = 2^(64 K) - words: the magnitude of a difference that borrowed out.
     template <int K>
-    static void Negate(mp_limb_t (&words)[K]) {
+    static void Negate(mp_limb_t* words) {
         mp_limb_t carry = 1;
         for (int i = 0; i < K; ++i)
             words[i] = AddWithCarry(~words[i], 0, carry);
@@ -94,7 +123,7 @@ public:
 
     // The number of words up to the highest one in use (0 when all are zero), by conditional moves.
     template <int K>
-    static int CountWords(const mp_limb_t (&words)[K]) {
+    static int CountWords(const mp_limb_t* words) {
         int count = 0;
         for (int i = 0; i < K; ++i)
             count = words[i] != 0 ? i + 1 : count;
@@ -105,7 +134,7 @@ public:
     // sum, its carries folded back in, keeps the magnitude's remainder; divisibility by five is then
     // one multiply by the inverse of five and one comparison.
     template <int K>
-    static bool DivisibleByTen(const mp_limb_t (&words)[K]) {
+    static bool DivisibleByTen(const mp_limb_t* words) {
         unsigned __int128 total = 0;
         for (int i = 0; i < K; ++i)
             total += words[i];
