@@ -28,12 +28,12 @@ engine::Image* ScreenKit::RoundedPanel(engine::RectTransform* rect, engine::Colo
     return image;
 }
 
-engine::Image* ScreenKit::Card(engine::RectTransform* rect, engine::Color color) {
+engine::Image* ScreenKit::Card(engine::RectTransform* rect, engine::Color color, engine::Color borderColor) {
     engine::Image* background = RoundedPanel(rect, color);
     auto* outline = Fill("Border", rect->GetGameObject())->GetGameObject()->AddComponent<engine::Image>();
     outline->SetSprite("panel-border");
     outline->type = engine::ImageType::Sliced;
-    outline->color = BORDER_COLOR;
+    outline->color = borderColor;
     outline->raycastTarget = false;
     return background;
 }
@@ -48,6 +48,13 @@ engine::Label* ScreenKit::Text(engine::RectTransform* rect, float fontSize, engi
     return label;
 }
 
+engine::Label* ScreenKit::Caption(engine::GameObject* parent, float fontSize, float inset) {
+    engine::Label* label = Text(Fill("Caption", parent, inset), fontSize, engine::TextAnchor::MiddleCenter);
+    label->bold = true;
+    label->wrap = false;
+    return label;
+}
+
 MButton* ScreenKit::Button(engine::RectTransform* rect, const std::string& caption, engine::Color color,
                            float fontSize) {
     engine::GameObject* object = rect->GetGameObject();
@@ -56,10 +63,7 @@ MButton* ScreenKit::Button(engine::RectTransform* rect, const std::string& capti
     button->targetGraphic = background;
     button->activeScale = 0.92f;
     button->hoverScale = 1.05f;
-    engine::Label* label = Text(Fill("Caption", object, 8.0f), fontSize, engine::TextAnchor::MiddleCenter);
-    label->bold = true;
-    label->wrap = false;
-    button->buttonText = label;
+    button->buttonText = Caption(object, fontSize, 8.0f);
     button->SetText(caption);
     return button;
 }

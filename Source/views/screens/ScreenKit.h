@@ -34,10 +34,13 @@ public:
     static engine::RectTransform* Fill(const std::string& name, engine::GameObject* parent, float inset = 0.0f);
     // A rounded panel of the given colour filling rect.
     static engine::Image* RoundedPanel(engine::RectTransform* rect, engine::Color color);
-    // A rounded card of the given colour with the light border; returns its background.
-    static engine::Image* Card(engine::RectTransform* rect, engine::Color color = CARD_COLOR);
+    // A rounded card of the given colour with a light border; returns its background.
+    static engine::Image* Card(engine::RectTransform* rect, engine::Color color = CARD_COLOR,
+                               engine::Color borderColor = BORDER_COLOR);
     static engine::Label* Text(engine::RectTransform* rect, float fontSize, engine::TextAnchor alignment,
                                engine::Color color = TEXT_COLOR);
+    // A bold one-line caption centred in a child filling parent less inset on every side.
+    static engine::Label* Caption(engine::GameObject* parent, float fontSize, float inset = 0.0f);
     // A label that shows key in the player's language and follows every change of locale.
     static engine::Label* LocalizedText(engine::RectTransform* rect, const std::string& key, float fontSize,
                                         engine::TextAnchor alignment, engine::Color color = TEXT_COLOR);

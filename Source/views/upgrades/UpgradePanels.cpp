@@ -16,69 +16,30 @@
 #include "Source/views/upgrades/UpgradeContainerButton3D.h"
 #include "Engine/particles/ParticleSystemRenderer.h"
 #include "Source/environment/StageLayout.h"
+#include "Source/views/screens/ScreenKit.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
 
 namespace {
 
-const engine::Color CARD_COLOR{0.10f, 0.07f, 0.20f, 0.97f};
-const engine::Color BORDER_COLOR{1.0f, 0.90f, 0.65f, 0.55f};
-const engine::Color TEXT_COLOR{1.0f, 0.95f, 0.85f, 1.0f};
-const engine::Color DIM_COLOR{0.02f, 0.0f, 0.06f, 0.62f};
-const engine::Color GLOBAL_COLOR{0.93f, 0.66f, 0.18f, 1.0f};
+using Kit = ScreenKit;
+
 const engine::Color ASCENSION_COLOR{0.55f, 0.36f, 0.85f, 1.0f};
 const engine::Color RUNE_COLOR{0.22f, 0.62f, 0.72f, 1.0f};
-const engine::Color CLOSE_COLOR{0.36f, 0.30f, 0.50f, 1.0f};
 const engine::Color BADGE_COLOR{0.90f, 0.22f, 0.25f, 1.0f};
 const engine::Color TREE_BOARD_COLOR{0.34f, 0.29f, 0.48f, 1.0f};
 constexpr float LINE_THICKNESS = 5.0f;
 // The tree is laid out in 80-unit buttons; the panel shows it larger, so the names read.
 constexpr float TREE_SCALE = 1.45f;
 
-engine::Image* Panel(engine::GameObject* object, const char* sprite, engine::Color color)
-{
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->type = engine::ImageType::Sliced;
-    image->color = color;
-    return image;
-}
-
-// A rounded dark card with a light border.
-void Card(engine::GameObject* object)
-{
-    Panel(object, "panel", CARD_COLOR);
-    engine::RectTransform* border = engine::RectTransform::Create("Border", object);
-    border->StretchToParent();
-    Panel(border->GetGameObject(), "panel-border", BORDER_COLOR)->raycastTarget = false;
-}
-
-engine::Label* Caption(engine::GameObject* object, float fontSize)
-{
-    engine::RectTransform* rect = engine::RectTransform::Create("Caption", object);
-    rect->StretchToParent();
-    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
-    label->fontSize = fontSize;
-    label->bold = true;
-    label->wrap = false;
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->color = TEXT_COLOR;
-    label->raycastTarget = false;
-    return label;
-}
-
 // A coloured bar button; a shade over its colour takes the button's tint, so a dark normal colour
 // greys the button out.
 MButton* BarButton(engine::GameObject* bar, const std::string& caption, engine::Color color, float x)
 {
-    engine::RectTransform* rect = engine::RectTransform::Create(caption, bar);
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 0.0f};
-    rect->anchoredPosition = {x, 0.0f};
-    rect->sizeDelta = {UpgradePanels::BAR_BUTTON_WIDTH, UpgradePanels::BAR_BUTTON_HEIGHT};
+    engine::RectTransform* rect = Kit::Rect(caption, bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 0.0f},
+                                            {UpgradePanels::BAR_BUTTON_WIDTH, UpgradePanels::BAR_BUTTON_HEIGHT});
     engine::GameObject* object = rect->GetGameObject();
-    Panel(object, "panel", color);
-    engine::RectTransform* shadeRect = engine::RectTransform::Create("Shade", object);
-    shadeRect->StretchToParent();
-    engine::Image* shade = Panel(shadeRect->GetGameObject(), "panel", {1, 1, 1, 1});
+    Kit::RoundedPanel(rect, color);
+    engine::Image* shade = Kit::RoundedPanel(Kit::Fill("Shade", object), {1, 1, 1, 1});
     shade->raycastTarget = false;
     auto* button = object->AddComponent<MButton>();
     button->targetGraphic = shade;
@@ -88,62 +49,53 @@ MButton* BarButton(engine::GameObject* bar, const std::string& caption, engine::
     button->colors.disabled = {0, 0, 0, 0.6f};
     button->activeScale = 0.93f;
     button->hoverScale = 1.04f;
-    button->buttonText = Caption(object, 36.0f);
+    button->buttonText = Kit::Caption(object, 36.0f);
     button->SetText(caption);
 
-    engine::RectTransform* badge = engine::RectTransform::Create("Badge", object);
-    badge->anchorMin = badge->anchorMax = badge->pivot = {1.0f, 1.0f};
-    badge->anchoredPosition = {12.0f, 14.0f};
-    badge->sizeDelta = {56.0f, 44.0f};
-    Panel(badge->GetGameObject(), "panel", BADGE_COLOR)->raycastTarget = false;
+    engine::RectTransform* badge = Kit::Rect("Badge", object, {1.0f, 1.0f}, {1.0f, 1.0f}, {12.0f, 14.0f}, {56.0f, 44.0f});
+    Kit::RoundedPanel(badge, BADGE_COLOR)->raycastTarget = false;
     button->badge = badge->GetGameObject();
-    button->badgeText = Caption(badge->GetGameObject(), 28.0f);
+    button->badgeText = Kit::Caption(badge->GetGameObject(), 28.0f);
     button->SetBadge("");
     return button;
 }
 
 UpgradeStorePanel* StorePanel(engine::GameObject* canvas, UpgradeType type, const std::string& title)
 {
-    engine::RectTransform* root = engine::RectTransform::Create(title + "Panel", canvas);
-    root->StretchToParent();
+    engine::RectTransform* root = Kit::Fill(title + "Panel", canvas);
     engine::GameObject* object = root->GetGameObject();
     object->SetActive(false);
     // The dimmer takes presses off the board and closes the panel.
-    Panel(object, "panel", DIM_COLOR)->type = engine::ImageType::Simple;
-    object->GetComponent<engine::Image>()->ClearSprite();
+    object->AddComponent<engine::Image>()->color = Kit::DIM_COLOR;
     auto* dimmer = object->AddComponent<engine::Button>();
     auto* panel = object->AddComponent<UpgradeStorePanel>();
 
-    engine::RectTransform* card = engine::RectTransform::Create("Card", object);
-    card->anchoredPosition = {0.0f, 10.0f};
-    card->sizeDelta = {UpgradePanels::PANEL_WIDTH, UpgradePanels::PANEL_HEIGHT};
-    Card(card->GetGameObject());
+    engine::RectTransform* card = Kit::Rect("Card", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f},
+                                            {UpgradePanels::PANEL_WIDTH, UpgradePanels::PANEL_HEIGHT});
+    Kit::Card(card);
 
     engine::RectTransform* heading = engine::RectTransform::Create("Title", card->GetGameObject());
     heading->anchorMin = {0.0f, 1.0f};
     heading->anchorMax = heading->pivot = {1.0f, 1.0f};
     heading->anchoredPosition = {0.0f, -12.0f};
     heading->sizeDelta = {0.0f, 64.0f};
-    Caption(heading->GetGameObject(), 46.0f)->SetText(title);
+    Kit::Caption(heading->GetGameObject(), 46.0f)->SetText(title);
 
-    engine::RectTransform* close = engine::RectTransform::Create("Close", card->GetGameObject());
-    close->anchorMin = close->anchorMax = close->pivot = {1.0f, 1.0f};
-    close->anchoredPosition = {-18.0f, -16.0f};
-    close->sizeDelta = {64.0f, 56.0f};
-    Panel(close->GetGameObject(), "panel", CLOSE_COLOR);
+    engine::RectTransform* close =
+        Kit::Rect("Close", card->GetGameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-18.0f, -16.0f}, {64.0f, 56.0f});
+    Kit::RoundedPanel(close, Kit::SECONDARY_COLOR);
     auto* closeButton = close->GetGameObject()->AddComponent<MButton>();
     closeButton->activeScale = 0.9f;
     closeButton->hoverScale = 1.08f;
-    closeButton->buttonText = Caption(close->GetGameObject(), 34.0f);
+    closeButton->buttonText = Kit::Caption(close->GetGameObject(), 34.0f);
     closeButton->SetText("\u2716");
 
-    engine::RectTransform* viewport = engine::RectTransform::Create("Viewport", card->GetGameObject());
-    viewport->StretchToParent();
+    engine::RectTransform* viewport = Kit::Fill("Viewport", card->GetGameObject());
     viewport->anchoredPosition = {0.0f, -40.0f};
     viewport->sizeDelta = {-40.0f, -110.0f};
     // A lighter board under the tree, on which both the black and the white lines read; it takes
     // the pointer so the whole view drags.
-    Panel(viewport->GetGameObject(), "panel", TREE_BOARD_COLOR);
+    Kit::RoundedPanel(viewport, TREE_BOARD_COLOR);
     viewport->GetGameObject()->AddComponent<engine::RectMask>();
     auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
     scroll->viewport = viewport;
@@ -193,11 +145,10 @@ void Sign(engine::Scene& scene)
     canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
     canvas->dynamicPixelsPerUnit = 2.0f;
 
-    engine::RectTransform* plate = engine::RectTransform::Create("Plate", object);
-    plate->sizeDelta = {120.0f, 84.0f};
+    engine::RectTransform* plate = Kit::Rect("Plate", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 84.0f});
     plate->GetGameObject()->GetTransform().localScale = glm::vec3(UpgradePanels::SIGN_SCALE);
-    Panel(plate->GetGameObject(), "panel", GLOBAL_COLOR)->raycastTarget = false;
-    engine::Label* count = Caption(plate->GetGameObject(), 56.0f);
+    Kit::RoundedPanel(plate, Kit::PRIMARY_COLOR)->raycastTarget = false;
+    engine::Label* count = Kit::Caption(plate->GetGameObject(), 56.0f);
     count->color = {0.16f, 0.08f, 0.02f, 1.0f};
 
     engine::GameObject* sparkleObject = object->CreateChild("Sparkles");
@@ -244,12 +195,10 @@ void UpgradePanels::Build(engine::Scene& scene)
     engine::GameObject* barCanvas = scene.CreateObject(BAR_CANVAS_NAME);
     barCanvas->AddComponent<engine::RectTransform>();
     barCanvas->AddComponent<engine::Canvas>()->sortingOrder = BAR_SORTING_ORDER;
-    engine::RectTransform* bar = engine::RectTransform::Create("BottomBar", barCanvas);
-    bar->anchorMin = bar->anchorMax = bar->pivot = {0.5f, 0.0f};
-    bar->anchoredPosition = {0.0f, BAR_BOTTOM};
-    bar->sizeDelta = {3 * BAR_BUTTON_WIDTH + 2 * BAR_GAP, BAR_BUTTON_HEIGHT};
+    engine::RectTransform* bar = Kit::Rect("BottomBar", barCanvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, BAR_BOTTOM},
+                                           {3 * BAR_BUTTON_WIDTH + 2 * BAR_GAP, BAR_BUTTON_HEIGHT});
     const float step = BAR_BUTTON_WIDTH + BAR_GAP;
-    MButton* global = BarButton(bar->GetGameObject(), "Upgrades", GLOBAL_COLOR, -step);
+    MButton* global = BarButton(bar->GetGameObject(), "Upgrades", Kit::PRIMARY_COLOR, -step);
     global->GetGameObject()->AddComponent<UpgradeContainerButton>()->button = global;
     MButton* ascension = BarButton(bar->GetGameObject(), "Ascension", ASCENSION_COLOR, 0.0f);
     MButton* runes = BarButton(bar->GetGameObject(), "Runes", RUNE_COLOR, step);
