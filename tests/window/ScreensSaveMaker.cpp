@@ -4,63 +4,55 @@
 // few best hands with their hand-type totals.
 //
 //     screens_save_maker DATA_DIR
-#include <cstdio>
 #include <memory>
 
 #include "Engine/core/Random.h"
-#include "Engine/io/PersistentData.h"
-#include "Source/data/GlobalDataStore.h"
-#include "Source/dialogs/CharacterDialogKey.h"
 #include "Source/Card.h"
 #include "Source/EvaluationResult.h"
 #include "Source/HandType.h"
+#include "Source/dialogs/CharacterDialogKey.h"
 #include "Source/quests/Quest.h"
 #include "Source/quests/QuestManager.h"
+#include "tests/window/WindowSaveWriter.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fputs("usage: screens_save_maker DATA_DIR\n", stderr);
-        return 2;
-    }
-    engine::Random::Seed(7);
-    engine::PersistentData::SetPath(argv[1]);
-    DataStore ds = GlobalDataStore::NewGameStore();
-    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestUnlock, 1);
-    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestSlots, 1);
-    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockAchievements, 1);
-    ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockGlobalExpeditions, 1);
-    ds.globalUpgrades.AddUpgrade(UpgradeKey::DiscoverExpeditionUnlock, 1);
-    ds.globalUpgrades.AddUpgrade(UpgradeKey::ViewDeckUnlock, 1);
-    ds.seenDialogs = {CharacterDialogKey::FirstGoal, CharacterDialogKey::Phase3Start};
-    ds.currencies[CurrencyType::Coins] = BigDecimal(BigInteger(5), 12);
-    ds.currencies[CurrencyType::PokerChips] = BigDecimal(240);
-    ds.currencies[CurrencyType::Runes] = BigDecimal(12);
-    ds.runes.runeCollectors = 2;
-    ds.achievementsByObjective[QuestObjectiveType::FlipHand].totalProgress = 5000;
-    GlobalDataStore::ds = std::move(ds);
+    return WindowSaveWriter::Main(argc, argv, "screens_save_maker DATA_DIR", 0, [](DataStore& ds, auto) {
+        engine::Random::Seed(7);
+        ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestUnlock, 1);
+        ds.ascensionUpgrades.AddUpgrade(UpgradeKey::QuestSlots, 1);
+        ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockAchievements, 1);
+        ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockGlobalExpeditions, 1);
+        ds.globalUpgrades.AddUpgrade(UpgradeKey::DiscoverExpeditionUnlock, 1);
+        ds.globalUpgrades.AddUpgrade(UpgradeKey::ViewDeckUnlock, 1);
+        ds.seenDialogs = {CharacterDialogKey::FirstGoal, CharacterDialogKey::Phase3Start};
+        ds.currencies[CurrencyType::Coins] = BigDecimal(BigInteger(5), 12);
+        ds.currencies[CurrencyType::PokerChips] = BigDecimal(240);
+        ds.currencies[CurrencyType::Runes] = BigDecimal(12);
+        ds.runes.runeCollectors = 2;
+        ds.achievementsByObjective[QuestObjectiveType::FlipHand].totalProgress = 5000;
 
-    for (int i = 0; i < 3; ++i) {
-        auto slot = std::make_shared<DataStoreQuestSlot>();
-        slot->fillStartGameTime = 0;
-        if (i < 2) {
-            slot->quest = std::make_shared<Quest>(QuestManager::RollQuestDefinition());
-            slot->status = i == 0 ? QuestSlotStatus::Filled : QuestSlotStatus::Claimed;
+        // The quest roll sizes its rewards from the live store, which ds is.
+        for (int i = 0; i < 3; ++i) {
+            auto slot = std::make_shared<DataStoreQuestSlot>();
+            slot->fillStartGameTime = 0;
+            if (i < 2) {
+                slot->quest = std::make_shared<Quest>(QuestManager::RollQuestDefinition());
+                slot->status = i == 0 ? QuestSlotStatus::Filled : QuestSlotStatus::Claimed;
+            }
+            ds.quests.push_back(std::move(slot));
         }
-        GlobalDataStore::ds.quests.push_back(std::move(slot));
-    }
-    const auto& deck = Card::DEFAULT_DECK();
-    const HandType types[] = {HandType::Pair, HandType::ThreeOfAKind, HandType::Flush, HandType::TwoPair};
-    for (int i = 0; i < 4; ++i) {
-        auto result = std::make_shared<EvaluationResult>();
-        result->score = BigDecimal(1000 * (i + 1));
-        result->handType = types[i];
-        result->earnedGameTime = i;
-        result->multiplier = 1;
-        for (int c = 0; c < 5; ++c) result->involvedCards.Add(deck[static_cast<std::size_t>(i * 5 + c)]);
-        GlobalDataStore::ds.bestHands.push_back(result);
-        GlobalDataStore::ds.handTypeStats[types[i]].handsPlayed = 3 + i;
-        GlobalDataStore::ds.handTypeStats[types[i]].totalScore = BigDecimal(3000 * (i + 1));
-    }
-    GlobalDataStore::Save(true, false, false, false);
-    return 0;
+        const auto& deck = Card::DEFAULT_DECK();
+        const HandType types[] = {HandType::Pair, HandType::ThreeOfAKind, HandType::Flush, HandType::TwoPair};
+        for (int i = 0; i < 4; ++i) {
+            auto result = std::make_shared<EvaluationResult>();
+            result->score = BigDecimal(1000 * (i + 1));
+            result->handType = types[i];
+            result->earnedGameTime = i;
+            result->multiplier = 1;
+            for (int c = 0; c < 5; ++c) result->involvedCards.Add(deck[static_cast<std::size_t>(i * 5 + c)]);
+            ds.bestHands.push_back(result);
+            ds.handTypeStats[types[i]].handsPlayed = 3 + i;
+            ds.handTypeStats[types[i]].totalScore = BigDecimal(3000 * (i + 1));
+        }
+    });
 }
