@@ -66,7 +66,10 @@ struct OpenTags {
         style.bold = base.bold || bold > 0;
         style.italic = base.italic || italic > 0;
         if (!sizes.empty()) style.size = sizes.back();
-        if (!colors.empty()) style.color = colors.back();
+        if (!colors.empty()) {
+            style.color = colors.back();
+            style.colorTagged = true;
+        }
         return style;
     }
 };

@@ -190,6 +190,7 @@ void TextLayout::Layout(std::string_view richText, const LayoutSettings& setting
                 placed.uvMin = m.glyph.uvMin;
                 placed.uvMax = m.glyph.uvMax;
                 placed.color = e.style.color;
+                placed.colorTagged = e.style.colorTagged;
                 placed.texture = atlasTexture;
                 placed.character = character;
                 out.glyphs.push_back(placed);

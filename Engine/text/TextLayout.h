@@ -38,6 +38,8 @@ struct PlacedGlyph {
     int character = 0;
     // Inline sprites keep their own colours; only alpha applies to them.
     bool isSprite = false;
+    // Coloured by a tag of the text rather than by the text's own colour.
+    bool colorTagged = false;
 };
 
 struct TextLine {

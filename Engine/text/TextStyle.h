@@ -10,6 +10,8 @@ struct TextStyle {
     bool bold = false;
     bool italic = false;
     Color color{1.0f};
+    // Set inside a colour tag: that colour replaces the text's own rather than tinting it.
+    bool colorTagged = false;
 
     bool operator==(const TextStyle&) const = default;
 };

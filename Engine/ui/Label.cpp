@@ -86,10 +86,14 @@ void Label::PopulateMesh(UiMesh& mesh, float pixelsPerUnit) {
     const float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + result.size.y) * 0.5f : r.y + result.size.y;
     const glm::vec2 origin(r.x, top);
     const Color tintColor = DrawnColor();
+    // A colour tag replaces the label's own colour; the state tint and the label's alpha still apply.
+    const Color taggedTint = tint * Color(1.0f, 1.0f, 1.0f, color.a);
     for (const text::PlacedGlyph& glyph : result.glyphs) {
         if (maxVisibleCharacters >= 0 && glyph.character >= maxVisibleCharacters) break;
         if (overflow == TextOverflow::Truncate && origin.y + glyph.min.y < r.y - 0.5f) continue;
-        const Color c = glyph.isSprite ? Color(1.0f, 1.0f, 1.0f, glyph.color.a * tintColor.a) : glyph.color * tintColor;
+        const Color c = glyph.isSprite      ? Color(1.0f, 1.0f, 1.0f, glyph.color.a * tintColor.a)
+                        : glyph.colorTagged ? glyph.color * taggedTint
+                                            : glyph.color * tintColor;
         mesh.AddQuad(glyph.texture, origin + glyph.min, origin + glyph.max, glyph.uvMin, glyph.uvMax, c);
     }
 }

@@ -110,6 +110,13 @@ TEST_F(CanvasDrawTest, LabelsDrawFromTheAtlasAndShowOnlyTheirVisibleCharacters) 
     ASSERT_GE(drawn.UiBatches().size(), 2u);
     EXPECT_EQ(drawn.UiBatches()[0].texture, engine::text::GlyphAtlas::Shared().Texture());
     EXPECT_EQ(drawn.UiVertices().back().color, engine::Color(1, 0, 0, 1));
+
+    // A tag's colour replaces the label's own; the label's alpha and the state tint still apply.
+    label->color = {0.1f, 0.1f, 0.1f, 0.5f};
+    label->tint = {1.0f, 1.0f, 1.0f, 0.5f};
+    EXPECT_EQ(Draw().UiVertices().back().color, engine::Color(1, 0, 0, 0.25f));
+    EXPECT_EQ(Draw().UiVertices().front().color, engine::Color(0.1f, 0.1f, 0.1f, 0.25f)) << "untagged text";
+    label->color = label->tint = engine::Color(1.0f);
     label->SetMaxVisibleCharacters(1);
     EXPECT_EQ(Draw().UiVertices().size(), 4u);
     EXPECT_EQ(label->GetCharacterCount(), 5);
