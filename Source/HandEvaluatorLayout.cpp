@@ -63,7 +63,7 @@ bool Found(HandClassification& found, Mask set)
 // and moving a card to another of its values when that frees it.
 class WindowMatcher {
 public:
-    explicit WindowMatcher(const Mask* canPlay) : canPlay(canPlay) { holder.fill(-1); }
+    explicit WindowMatcher(const Mask* canPlay) : canPlay(canPlay) {}
 
     bool Augment(int valueIndex)
     {
@@ -71,7 +71,7 @@ public:
         while ((options &= ~seen) != 0) {
             const int card = std::countr_zero(options);
             seen |= Bit(card);
-            if (holder[card] < 0 || Augment(holder[card])) {
+            if ((matched & Bit(card)) == 0 || Augment(holder[card])) {
                 holder[card] = static_cast<std::int8_t>(valueIndex);
                 matched |= Bit(card);
                 return true;
@@ -89,6 +89,7 @@ private:
     const Mask* canPlay;
     Mask seen = 0;
     Mask matched = 0;
+    // The window value a card holds; valid for the cards in matched.
     std::array<std::int8_t, HandEvaluatorLayout::MAX_CARDS> holder;
 };
 
@@ -99,10 +100,14 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
 {
     if (cards.size() > static_cast<std::size_t>(MAX_CARDS))
         throw std::length_error("HandEvaluator: at most 64 cards can be evaluated at once");
-    // The sets by value are read only for values present, and each is cleared when its value
-    // first turns up; clearing all of them costs more than filing a hand.
-    bySuit.fill(0);
 
+    // The loop works on locals and writes the members once at the end, so that its stores into
+    // the masks cannot make the compiler reload anything.
+    const int entryCount = count;
+    const std::shared_ptr<const Card>* list = cards.data();
+    Mask distinctEntries = entryCount == MAX_CARDS ? ~Mask{0} : Bit(entryCount) - 1;
+    Mask wildEntries = 0;
+    valueEntries.fill(0);
     // Counters kept as bit planes over values and suits together: a value or suit reaches k cards
     // when it had k - 1 and this card has it too. Seven named planes stay in registers, so pairs
     // cost no more than singles.
@@ -112,71 +117,73 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     // filter of the identities rules out most of them without a scan.
     std::uint64_t valueLists[MAX_CARDS];
     Mask listFilter = 0;
-    for (int i = 0; i < count; ++i) {
-        sameAs[i] = static_cast<std::uint8_t>(i);
+    for (int i = 0; i < entryCount; ++i) {
         valueLists[i] = 0;
-        const Card* card = cards[i].get();
+        filed[i] = 0;
+        const Card* card = list[i].get();
         if (card == nullptr)
             continue;
-        const std::uint64_t list = card->Value.Identity();
-        valueLists[i] = list;
+        const std::uint64_t identity = card->Value.Identity();
+        valueLists[i] = identity;
         // The lists of one deck have consecutive identities; a multiplicative hash spreads them out.
-        const Mask filterBit = Bit(static_cast<int>((list * 0x9E3779B97F4A7C15ull) >> 58));
-        if ((listFilter & filterBit) != 0) {
-            for (int j = 0; j < i; ++j) {
-                if (valueLists[j] == list && cards[j]->IsSameCard(*card)) {
-                    sameAs[i] = sameAs[j];
-                    break;
-                }
-            }
-        }
+        const Mask filterBit = Bit(static_cast<int>((identity * 0x9E3779B97F4A7C15ull) >> 58));
+        const bool repeat = (listFilter & filterBit) != 0 && MarkRepeat(list, valueLists, i);
         listFilter |= filterBit;
 
         const std::uint32_t values = card->Value.Bits() & ((1u << VALUE_COUNT) - 1);
-        if ((values & (values - 1)) != 0)
-            wildcards |= Bit(i);
-        if (sameAs[i] != i) {
-            // A repeat fills a straight's place like any entry, but sets hold the card once.
-            if (!hasRepeats) {
-                for (std::uint32_t rest = valuesPresent; rest != 0; rest &= rest - 1)
-                    listByValue[std::countr_zero(rest)] = byValue[std::countr_zero(rest)];
-                hasRepeats = true;
-            }
-            for (std::uint32_t rest = values; rest != 0; rest &= rest - 1)
-                listByValue[std::countr_zero(rest)] |= Bit(i);
+        const std::uint32_t suits = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
+        wildEntries |= Mask{(values & (values - 1)) != 0} << i;
+        const std::uint32_t word = values | suits << SUIT_SHIFT;
+        filed[i] = word;
+        for (std::uint32_t rest = values; rest != 0; rest &= rest - 1)
+            valueEntries[std::countr_zero(rest)] |= Bit(i);
+        // A repeat fills a straight's place like any entry, but sets hold the card once.
+        if (repeat) {
+            distinctEntries &= ~Bit(i);
             continue;
         }
-
-        for (std::uint32_t rest = values; rest != 0; rest &= rest - 1) {
-            // A value turning up for the first time starts its set here.
-            const int value = std::countr_zero(rest);
-            const bool known = ((valuesPresent >> value) & 1u) != 0;
-            byValue[value] = (known ? byValue[value] : 0) | Bit(i);
-            if (hasRepeats)
-                listByValue[value] = (known ? listByValue[value] : 0) | Bit(i);
-        }
-        valuesPresent |= values;
-
-        const std::uint32_t suits = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
-        for (std::uint32_t rest = suits; rest != 0; rest &= rest - 1)
-            bySuit[std::countr_zero(rest)] |= Bit(i);
-
-        const std::uint32_t filed = values | suits << SUIT_SHIFT;
-        at7 |= at6 & filed;
-        at6 |= at5 & filed;
-        at5 |= at4 & filed;
-        at4 |= at3 & filed;
-        at3 |= at2 & filed;
-        at2 |= at1 & filed;
-        at1 |= filed;
+        at7 |= at6 & word;
+        at6 |= at5 & word;
+        at5 |= at4 & word;
+        at4 |= at3 & word;
+        at3 |= at2 & word;
+        at2 |= at1 & word;
+        at1 |= word;
     }
+    distinct = distinctEntries;
+    wildcards = wildEntries;
+    valuesPresent = at1 & ((1u << VALUE_COUNT) - 1);
     withAtLeast = {0, at1, at2, at3, at4, at5, at6, at7};
+}
+
+Mask HandEvaluatorLayout::SuitEntries(int suit) const
+{
+    Mask suitEntries = 0;
+    for (int i = 0; i < count; ++i)
+        suitEntries |= Mask{(filed[i] >> (SUIT_SHIFT + suit)) & 1u} << i;
+    return suitEntries;
+}
+
+bool HandEvaluatorLayout::MarkRepeat(const std::shared_ptr<const Card>* list, const std::uint64_t* valueLists, int entry)
+{
+    for (int j = 0; j < entry; ++j) {
+        if (valueLists[j] != valueLists[entry] || !list[j]->IsSameCard(*list[entry]))
+            continue;
+        if (!hasRepeats) {
+            for (int k = 0; k < count; ++k)
+                sameAs[k] = static_cast<std::uint8_t>(k);
+            hasRepeats = true;
+        }
+        sameAs[entry] = sameAs[j];
+        return true;
+    }
+    return false;
 }
 
 bool HandEvaluatorLayout::FindBestMultiCard(int multiSize, HandClassification& found) const
 {
     const std::uint32_t candidates = ValuesWithAtLeast(multiSize);
-    return candidates != 0 && Found(found, FirstOf(byValue[Highest(candidates)], multiSize));
+    return candidates != 0 && Found(found, FirstOf(ByValue(Highest(candidates)), multiSize));
 }
 
 bool HandEvaluatorLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
@@ -185,12 +192,12 @@ bool HandEvaluatorLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandCl
     for (std::uint32_t firsts = ValuesWithAtLeast(pair1Size) & PAIR_VALUES; firsts != 0;) {
         const int first = Highest(firsts);
         firsts ^= 1u << first;
-        const Mask firstCards = byValue[first];
+        const Mask firstCards = ByValue(first);
         const int firstCount = Count(firstCards);
         for (std::uint32_t seconds = ValuesWithAtLeast(pair2Size) & PAIR_VALUES & ~(1u << first); seconds != 0;) {
             const int second = Highest(seconds);
             seconds ^= 1u << second;
-            const Mask added = byValue[second] & ~firstCards;
+            const Mask added = ByValue(second) & ~firstCards;
             if (firstCount + Count(added) < size)
                 continue;
             Append(found, FirstOf(firstCards, size));
@@ -205,11 +212,11 @@ bool HandEvaluatorLayout::FindBestTwoGroups(int group1Size, int group2Size, Hand
     for (std::uint32_t firsts = ValuesWithAtLeast(group1Size) & PAIR_VALUES; firsts != 0;) {
         const int first = Highest(firsts);
         firsts ^= 1u << first;
-        const Mask firstCards = FirstOf(byValue[first], group1Size);
+        const Mask firstCards = FirstOf(ByValue(first), group1Size);
         for (std::uint32_t seconds = ValuesWithAtLeast(group2Size) & PAIR_VALUES & ~(1u << first); seconds != 0;) {
             const int second = Highest(seconds);
             seconds ^= 1u << second;
-            const Mask secondCards = FirstOf(byValue[second], group2Size);
+            const Mask secondCards = FirstOf(ByValue(second), group2Size);
             if ((firstCards & secondCards) != 0)
                 continue;
             Append(found, firstCards);
@@ -226,7 +233,7 @@ bool HandEvaluatorLayout::FindBestThreePairs(HandClassification& found) const
     for (std::uint32_t values = ValuesWithAtLeast(2) & PAIR_VALUES; values != 0;) {
         const int value = Highest(values);
         values ^= 1u << value;
-        pairs[pairCount++] = FirstOf(byValue[value], 2);
+        pairs[pairCount++] = FirstOf(ByValue(value), 2);
     }
 
     for (int a = 0; a < pairCount; ++a)
@@ -247,10 +254,10 @@ bool HandEvaluatorLayout::FindBestThreePairs(HandClassification& found) const
 bool HandEvaluatorLayout::FindBestStraight(int length, HandClassification& found) const
 {
     const Mask everyEntry = count == MAX_CARDS ? ~Mask{0} : Bit(count) - 1;
-    if (!hasRepeats)
-        return FindStraightIn(byValue, everyEntry, valuesPresent, length, found);
+    if (distinct == everyEntry)
+        return FindStraightIn(everyEntry, valuesPresent, length, found);
     HandClassification straight;
-    if (!FindStraightIn(listByValue, everyEntry, valuesPresent, length, straight))
+    if (!FindStraightIn(everyEntry, valuesPresent, length, straight))
         return false;
     Mask matched = 0;
     for (int i = 0; i < straight.involvedCount; ++i)
@@ -264,11 +271,11 @@ bool HandEvaluatorLayout::FindBestStraightFlush(int length, int minSuitCards, Ha
     for (std::uint32_t suits = SuitsWithAtLeast(std::max(LOWEST_FLUSH_SUIT_CARDS, minSuitCards)); suits != 0;) {
         const int suit = Highest(suits);
         suits ^= 1u << suit;
+        const Mask suitCards = BySuit(suit);
         std::uint32_t present = 0;
-        for (std::uint32_t values = valuesPresent; values != 0; values &= values - 1)
-            if ((byValue[std::countr_zero(values)] & bySuit[suit]) != 0)
-                present |= values & (~values + 1);
-        if (FindStraightIn(byValue, bySuit[suit], present, length, found))
+        for (Mask rest = suitCards; rest != 0; rest &= rest - 1)
+            present |= filed[std::countr_zero(rest)];
+        if (FindStraightIn(suitCards, present & ((1u << VALUE_COUNT) - 1), length, found))
             return true;
     }
     return false;
@@ -288,7 +295,7 @@ bool HandEvaluatorLayout::FindRoyalFlush(Value maxValue, HandClassification& fou
         const int suit = Highest(rest);
         rest ^= 1u << suit;
         Mask matched = 0;
-        if (TryWindow(byValue, bySuit[suit], window, 5, matched))
+        if (TryWindow(BySuit(suit), window, 5, matched))
             return Found(found, matched);
     }
     return false;
@@ -297,7 +304,7 @@ bool HandEvaluatorLayout::FindRoyalFlush(Value maxValue, HandClassification& fou
 bool HandEvaluatorLayout::FindFlushOfSize(int size, HandClassification& found) const
 {
     const std::uint32_t suits = SuitsWithAtLeast(size);
-    return suits != 0 && Found(found, FirstOf(bySuit[Highest(suits)], size));
+    return suits != 0 && Found(found, FirstOf(BySuit(Highest(suits)), size));
 }
 
 bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassification& found) const
@@ -310,10 +317,10 @@ bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassif
     const int suit = Highest(suits);
     const bool five = ((SuitsWithAtLeast(5) >> suit) & 1u) != 0;
     const bool four = allowFour && ((SuitsWithAtLeast(4) >> suit) & 1u) != 0;
-    return Found(found, FirstOf(bySuit[suit], five ? 5 : four ? 4 : 3));
+    return Found(found, FirstOf(BySuit(suit), five ? 5 : four ? 4 : 3));
 }
 
-bool HandEvaluatorLayout::FindStraightIn(const ValueSets& sets, Mask candidates, std::uint32_t present, int length,
+bool HandEvaluatorLayout::FindStraightIn(Mask candidates, std::uint32_t present, int length,
                                          HandClassification& found) const
 {
     if (candidates == 0 || length < 2 || length > HandClassification::MAX_INVOLVED)
@@ -323,23 +330,23 @@ bool HandEvaluatorLayout::FindStraightIn(const ValueSets& sets, Mask candidates,
     for (int i = 1; i < length; ++i)
         starts &= present >> i;
     if (length != 5)
-        return TryWindowsFrom(starts, sets, candidates, length, found);
+        return TryWindowsFrom(starts, candidates, length, found);
 
     // Windows go by their highest value, descending; the wheel's highest value is the ace, so it
     // comes right after Ten..Ace.
     constexpr int TEN = ACE - 4;
     const std::uint32_t fromTen = starts & ~((1u << TEN) - 1);
-    if (TryWindowsFrom(fromTen, sets, candidates, length, found))
+    if (TryWindowsFrom(fromTen, candidates, length, found))
         return true;
     static constexpr int WHEEL[] = {ACE, 0, 1, 2, 3};
     static constexpr std::uint32_t WHEEL_VALUES = (1u << ACE) | 0xFu;
     Mask matched = 0;
-    if ((present & WHEEL_VALUES) == WHEEL_VALUES && TryWindow(sets, candidates, WHEEL, 5, matched))
+    if ((present & WHEEL_VALUES) == WHEEL_VALUES && TryWindow(candidates, WHEEL, 5, matched))
         return Found(found, matched);
-    return TryWindowsFrom(starts & ~fromTen, sets, candidates, length, found);
+    return TryWindowsFrom(starts & ~fromTen, candidates, length, found);
 }
 
-bool HandEvaluatorLayout::TryWindowsFrom(std::uint32_t starts, const ValueSets& sets, Mask candidates, int length,
+bool HandEvaluatorLayout::TryWindowsFrom(std::uint32_t starts, Mask candidates, int length,
                                          HandClassification& found) const
 {
     while (starts != 0) {
@@ -349,30 +356,27 @@ bool HandEvaluatorLayout::TryWindowsFrom(std::uint32_t starts, const ValueSets& 
         for (int i = 0; i < length; ++i)
             window[i] = start + i;
         Mask matched = 0;
-        if (TryWindow(sets, candidates, window, length, matched))
+        if (TryWindow(candidates, window, length, matched))
             return Found(found, matched);
     }
     return false;
 }
 
-bool HandEvaluatorLayout::TryWindow(const ValueSets& sets, Mask candidates, const int* window, int length,
-                                    Mask& matched) const
+bool HandEvaluatorLayout::TryWindow(Mask candidates, const int* window, int length, Mask& matched) const
 {
     Mask canPlay[HandClassification::MAX_INVOLVED];
-    Mask playable = 0;
+    Mask firsts = 0;
     for (int i = 0; i < length; ++i) {
-        canPlay[i] = sets[window[i]] & candidates;
+        canPlay[i] = valueEntries[window[i]] & candidates;
         if (canPlay[i] == 0)
             return false;
-        playable |= canPlay[i];
+        firsts |= Lowest(canPlay[i]);
     }
 
-    // Without wildcards every card can stand for one window value only, so each value takes its
-    // first card.
-    if ((playable & wildcards) == 0) {
-        matched = 0;
-        for (int i = 0; i < length; ++i)
-            matched |= Lowest(canPlay[i]);
+    // When each value's first card is a different card, the matching takes exactly those; that is
+    // always so without wildcards, where a card can stand for one window value only.
+    if (Count(firsts) == length) {
+        matched = firsts;
         return true;
     }
 

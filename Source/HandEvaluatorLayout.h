@@ -15,8 +15,9 @@ class Card;
 // their position in the evaluated list, and a set of cards is a bit mask over those positions, so a
 // set's first n members are the first n in list order, as the ladder requires.
 //
-// The sets by value and by suit hold each card once: a card that is the same card as an earlier
-// one (Card::IsSameCard) is not filed again. Straights over the whole hand match window values to
+// Each entry's values and suits are kept as one bit word, and each value keeps the mask of its
+// entries. The sets by value and by suit hold each card once: a card that is the same card as
+// an earlier one (Card::IsSameCard) counts once. Straights over the whole hand match window values to
 // list entries, as many as there are, and report the matched cards once each.
 class HandEvaluatorLayout {
 public:
@@ -53,39 +54,45 @@ private:
     static constexpr int VALUE_COUNT = VALUE_MAX + 1;
     static constexpr int SUIT_COUNT = SUIT_MAX + 1;
 
-    using ValueSets = std::array<Mask, VALUE_COUNT>;
     static constexpr int SUIT_SHIFT = VALUE_COUNT;
     static_assert(SUIT_SHIFT + SUIT_COUNT <= 32, "values and suits share one 32-bit plane");
 
     std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & ((1u << VALUE_COUNT) - 1); }
     std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
 
+    // The entries whose card has the suit, repeats included. Few hands ask, so it is read off
+    // the entries' words.
+    Mask SuitEntries(int suit) const;
+    // The set of a value or suit: its entries without repeats.
+    Mask ByValue(int value) const { return valueEntries[value] & distinct; }
+    Mask BySuit(int suit) const { return SuitEntries(suit) & distinct; }
+
     // Fills the first window of the given length (highest first, the wheel right after Ten..Ace)
-    // that distinct cards of candidates can fill; the matched cards in found.
-    bool FindStraightIn(const ValueSets& sets, Mask candidates, std::uint32_t present, int length,
-                        HandClassification& found) const;
+    // that distinct entries of candidates can fill; the matched entries in found.
+    bool FindStraightIn(Mask candidates, std::uint32_t present, int length, HandClassification& found) const;
     // Tries the windows starting at the given values, highest first.
-    bool TryWindowsFrom(std::uint32_t starts, const ValueSets& sets, Mask candidates, int length,
-                        HandClassification& found) const;
-    bool TryWindow(const ValueSets& sets, Mask candidates, const int* window, int length, Mask& matched) const;
+    bool TryWindowsFrom(std::uint32_t starts, Mask candidates, int length, HandClassification& found) const;
+    bool TryWindow(Mask candidates, const int* window, int length, Mask& matched) const;
+    // Whether the entry is the same card as an earlier one, whose first entry it then notes.
+    bool MarkRepeat(const std::shared_ptr<const Card>* list, const std::uint64_t* valueLists, int entry);
     void AddDistinct(Mask matched, HandClassification& found) const;
 
     int count = 0;
+    // The entries that are not a repeat of an earlier card.
+    Mask distinct = 0;
     // Cards with more than one value, which a straight must match with care.
     Mask wildcards = 0;
-    // Valid only for the values in valuesPresent.
-    ValueSets byValue;
     // Bit v is set when some card has value v.
     std::uint32_t valuesPresent = 0;
-    // Whether an entry repeats an earlier card; only then is listByValue filled.
-    bool hasRepeats = false;
-    // Every list entry per value, repeats of the same card included; valid, once hasRepeats,
-    // for the values in valuesPresent.
-    ValueSets listByValue;
-    std::array<Mask, SUIT_COUNT> bySuit;
     // Bit v is set when the set of value v holds at least k cards, and bit SUIT_SHIFT + s when the
     // set of suit s does (k = 1..7).
     std::array<std::uint32_t, HandClassification::MAX_INVOLVED + 1> withAtLeast;
+    // For each entry, its values and its suits shifted by SUIT_SHIFT; valid for the first count.
+    std::array<std::uint32_t, MAX_CARDS> filed;
+    // For each value, the entries that have it, repeats included.
+    std::array<Mask, VALUE_COUNT> valueEntries;
+    // Whether some entry repeats an earlier card; only then is sameAs filled.
+    bool hasRepeats = false;
     // For each entry, the first entry that is the same card.
     std::array<std::uint8_t, MAX_CARDS> sameAs;
 };
