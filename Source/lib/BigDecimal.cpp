@@ -126,6 +126,12 @@ void BigDecimal::SetMagnitudeKey() {
         magnitudeKey_ = 0;
         return;
     }
+    std::size_t bitLength = 0;
+    const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
+    magnitudeKey_ = MagnitudeKey(static_cast<std::int64_t>(bitLength), leading, exponent_, mantissa_.IsNegative());
+}
+
+int BigDecimal::MagnitudeKey(std::int64_t bitLength, std::uint64_t leadingBits, int exponent, bool negative) {
     // floor(KEY_UNITS e log2 10), from log2 10 in 61-bit fixed point; the error is far below one
     // for any int exponent.
     constexpr std::int64_t LOG2_OF_TEN_Q61 = 0x6A4D3C25E68DC57FLL;
@@ -133,23 +139,24 @@ void BigDecimal::SetMagnitudeKey() {
     constexpr std::int64_t LIMIT = OFFSET - 2 * MAGNITUDE_KEY_MARGIN;
     // Both factors widened from 64 bits: one signed multiply into two words.
     const auto power = static_cast<std::int64_t>(
-        (static_cast<__int128>(std::int64_t{exponent_}) * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
-    std::size_t bitLength = 0;
-    const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
-    const std::int64_t m = KEY_UNITS * (static_cast<std::int64_t>(bitLength) - 1) +
-                           KEY_FRACTIONS[(leading >> (63 - KEY_FRACTION_BITS)) & (KEY_UNITS - 1)] + power;
+        (static_cast<__int128>(std::int64_t{exponent}) * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
+    const std::int64_t m = KEY_UNITS * (bitLength - 1) +
+                           KEY_FRACTIONS[(leadingBits >> (63 - KEY_FRACTION_BITS)) & (KEY_UNITS - 1)] + power;
     const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
-    magnitudeKey_ = mantissa_.IsNegative() ? -key : key;
+    return negative ? -key : key;
 }
 
-void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
-    if (endsInZero) [[unlikely]] {
+void BigDecimal::SetShortNormalised(int exponent, const BigInteger::ShortSummary& summary) {
+    if (summary.endsInZero) [[unlikely]] {
         SetNormalised(exponent);
         return;
     }
-    // Zero keeps the exponent 0 a default value has.
-    exponent_ = mantissa_.IsZero() ? 0 : exponent;
-    SetMagnitudeKey();
+    if (mantissa_.IsZero()) {
+        // Zero keeps the exponent 0 and key 0 of a default value.
+        return;
+    }
+    exponent_ = exponent;
+    magnitudeKey_ = MagnitudeKey(summary.bitLength, summary.leadingBits, exponent, mantissa_.IsNegative());
 }
 
 void BigDecimal::Normalize() { SetNormalised(exponent_); }
@@ -252,11 +259,11 @@ BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool
         result = AddLong(left, right, subtract);
         return result;
     }
-    const bool endsInZero =
+    const BigInteger::ShortSummary summary =
         BigInteger::AddScaledShort(result.mantissa_, high.mantissa_, static_cast<unsigned>(gap), low.mantissa_, subtract);
     // With the right operand scaled that gave right * 10^gap - left.
     result.mantissa_.NegateIf(subtract && !leftHigher);
-    result.SetShortNormalised(low.exponent_, endsInZero);
+    result.SetShortNormalised(low.exponent_, summary);
     return result;
 }
 
@@ -298,8 +305,8 @@ BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
     const std::int64_t exponent = static_cast<std::int64_t>(a.exponent_) + b.exponent_;
     if (BigInteger::IsShort(a.mantissa_) && BigInteger::IsShort(b.mantissa_) && exponent >= INT_LOWEST &&
         exponent <= INT_HIGHEST) [[likely]] {
-        const bool endsInZero = BigInteger::MultiplyShort(result.mantissa_, a.mantissa_, b.mantissa_);
-        result.SetShortNormalised(static_cast<int>(exponent), endsInZero);
+        result.SetShortNormalised(static_cast<int>(exponent),
+                                  BigInteger::MultiplyShort(result.mantissa_, a.mantissa_, b.mantissa_));
         return result;
     }
     BigInteger::Multiply(result.mantissa_, a.mantissa_, b.mantissa_);

@@ -159,9 +159,9 @@ private:
     // Normalises the mantissa in place under a wide exponent, failing clearly when the result
     // leaves the int range.
     void SetNormalised(std::int64_t exponent);
-    // The same for a fresh short result already known to end in a zero or not, under an exponent
+    // The same for a fresh short result from what its fixed pass learnt of it, under an exponent
     // in range; inline where results are built, so that one operation is one function.
-    [[gnu::always_inline]] inline void SetShortNormalised(int exponent, bool endsInZero);
+    [[gnu::always_inline]] inline void SetShortNormalised(int exponent, const BigInteger::ShortSummary& summary);
     // left + right, or left - right when subtract.
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
     // The same for amounts too long or too far apart for the fixed passes.
@@ -181,6 +181,10 @@ private:
     void UpdateMagnitudeKey();
     // Its body, inline where results are built.
     [[gnu::always_inline]] inline void SetMagnitudeKey();
+    // The key of a non-zero value from its mantissa's bit length and leading bits (as
+    // BigInteger::LeadingBits gives them), its exponent and its sign.
+    [[gnu::always_inline]] inline static int MagnitudeKey(std::int64_t bitLength, std::uint64_t leadingBits,
+                                                          int exponent, bool negative);
     // Truncate with a wide precision (Floor's can leave the int range).
     static BigDecimal TruncateWide(const BigDecimal& normalised, std::int64_t precision);
 

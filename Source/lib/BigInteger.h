@@ -181,19 +181,32 @@ public:
     // the operands' lengths and no GMP call, then tested for a trailing decimal zero on the way.
     static constexpr int SHORT_LIMBS = 3;
     static constexpr unsigned int MAX_SHORT_TEN_EXPONENT = 57;
-    static bool IsShort(const BigInteger& value) { return value.LimbCount() <= SHORT_LIMBS; }
-    // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and
-    // tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of ten.
-    [[gnu::always_inline]] inline static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled,
-                                                      unsigned int tenExponent, const BigInteger& addend,
-                                                      bool subtract);
-    // product = a * b, both short and non-zero; the same return.
-    [[gnu::always_inline]] inline static bool MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b);
+    static bool IsShort(const BigInteger& value) {
+        return static_cast<unsigned>(value.size_ + SHORT_LIMBS) <= 2 * SHORT_LIMBS;
+    }
+    // What a fixed pass learns of its result on the way, so that the amount built on it need not
+    // read it again: whether it is a non-zero multiple of ten, and (for a non-zero result) its bit
+    // length and leading bits as LeadingBits gives them.
+    struct ShortSummary {
+        bool endsInZero;
+        int bitLength;
+        std::uint64_t leadingBits;
+    };
+    // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and non-zero
+    // and tenExponent <= MAX_SHORT_TEN_EXPONENT; sum must be a fresh value.
+    [[gnu::always_inline]] inline static ShortSummary AddScaledShort(BigInteger& sum, const BigInteger& scaled,
+                                                              unsigned int tenExponent, const BigInteger& addend,
+                                                              bool subtract);
+    // product = a * b, both short and non-zero.
+    [[gnu::always_inline]] inline static ShortSummary MultiplyShort(BigInteger& product, const BigInteger& a,
+                                                             const BigInteger& b);
     // The sign of |scaled| * 10^tenExponent - |other| (-1, 0 or 1), from the whole product in one
     // pass: scaled short, other of up to one limb more (the lower of two close amounts has the
     // longer mantissa) and tenExponent <= MAX_SHORT_TEN_EXPONENT.
     static constexpr int MAX_COMPARED_LIMBS = SHORT_LIMBS + 1;
-    static bool IsComparedShort(const BigInteger& value) { return value.LimbCount() <= MAX_COMPARED_LIMBS; }
+    static bool IsComparedShort(const BigInteger& value) {
+        return static_cast<unsigned>(value.size_ + MAX_COMPARED_LIMBS) <= 2 * MAX_COMPARED_LIMBS;
+    }
     [[gnu::always_inline]] inline static int CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent,
                                                             const BigInteger& other);
     // Truncating division: the quotient takes the sign of a / b, the remainder that of a.
@@ -306,16 +319,18 @@ private:
         const mp_limb_t* limbs = Limbs();
         const int count = LimbCount();
         words[0] = limbs[0];
+        // Masked rather than chosen: a choice compiles to branches on the length, which falls
+        // either way among amounts of mixed sizes.
         for (int i = 1; i < N; ++i)
-            words[i] = count > i ? limbs[i] : 0;
+            words[i] = limbs[i] & (mp_limb_t{0} - static_cast<mp_limb_t>(count > i));
     }
     // Takes the first N limbs, just written through words (this value's Limbs()), as the
-    // magnitude with the given sign and returns whether it is a non-zero multiple of ten.
+    // magnitude with the given sign, endsInZero telling whether it is a multiple of ten.
     template <int N>
-    [[gnu::always_inline]] inline bool SetShortResult(const mp_limb_t* words, bool negative);
+    [[gnu::always_inline]] inline ShortSummary SetShortResult(const mp_limb_t* words, bool negative, bool endsInZero);
     // AddScaledShort over operands of N limbs and a power of ten of P.
     template <int N, int P>
-    [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
+    [[gnu::always_inline]] inline static ShortSummary AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
                                const BigInteger& addend, bool subtract);
     // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
     template <int N, int P>
@@ -533,17 +548,22 @@ private:
 // The fixed passes of short sums and products, inline so that a whole amount operation compiles
 // into one function.
 template <int N>
-bool BigInteger::SetShortResult(const mp_limb_t* words, bool negative) {
+BigInteger::ShortSummary BigInteger::SetShortResult(const mp_limb_t* words, bool negative, bool endsInZero) {
     // Every value has room for INLINE_LIMBS limbs, so a short result needs no reserve.
     static_assert(N <= INLINE_LIMBS);
     const int count = BigIntegerShortPasses::CountWords<N>(words);
     size_ = negative ? -count : count;
-    return (count != 0) & BigIntegerShortPasses::DivisibleByTen<N>(words);
+    // The top word and the one below it, read at valid places whatever the count.
+    const mp_limb_t top = words[std::max(count - 1, 0)];
+    const mp_limb_t next = words[std::max(count - 2, 0)] & (mp_limb_t{0} - static_cast<mp_limb_t>(count > 1));
+    const int shift = __builtin_clzll(top | 1);
+    return {static_cast<bool>((count != 0) & endsInZero), count * 64 - shift, (top << shift) | ((next >> 1) >> (63 - shift))};
 }
 
 template <int N, int P>
-bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
-                                const BigInteger& addend, bool subtract) {
+BigInteger::ShortSummary BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled,
+                                                    const mp_limb_t (&power)[P], const BigInteger& addend,
+                                                    bool subtract) {
     mp_limb_t a[N];
     mp_limb_t b[N];
     scaled.ShortLimbs(a);
@@ -552,20 +572,27 @@ bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const
     mp_limb_t* words = sum.Limbs();
     BigIntegerShortPasses::Multiply(words, a, power);
     const bool negative = scaled.size_ < 0;
-    if (negative == ((addend.size_ < 0) != subtract)) {
-        BigIntegerShortPasses::AddInto<N + P>(words, b);
-        return sum.SetShortResult<N + P>(words, negative);
-    }
+    const bool sameSign = negative == ((addend.size_ < 0) != subtract);
     // A borrow out means b was the larger. Scaled by a power of ten, the higher amount nearly
     // always is the larger, so the negation is rare and kept off the common path.
-    const bool borrow = BigIntegerShortPasses::SubtractFrom<N + P>(words, b) != 0;
-    if (borrow) [[unlikely]]
-        BigIntegerShortPasses::Negate<N + P>(words);
-    return sum.SetShortResult<N + P>(words, negative != borrow);
+    bool borrow = false;
+    if (sameSign) {
+        BigIntegerShortPasses::AddInto<N + P>(words, b);
+    } else {
+        borrow = BigIntegerShortPasses::SubtractFrom<N + P>(words, b) != 0;
+        if (borrow) [[unlikely]]
+            BigIntegerShortPasses::Negate<N + P>(words);
+    }
+    // Scaled by ten or more, a * power ends in a zero: the result's last digit is b's, so the
+    // test reads b's few words instead of the result's.
+    const bool endsInZero = power[0] == 1 ? BigIntegerShortPasses::DivisibleByTen<N + P>(words)
+                                          : BigIntegerShortPasses::DivisibleByTen<N>(b);
+    return sum.SetShortResult<N + P>(words, negative != borrow, endsInZero);
 }
 
-inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
-                                       const BigInteger& addend, bool subtract) {
+inline BigInteger::ShortSummary BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled,
+                                                           unsigned int tenExponent, const BigInteger& addend,
+                                                           bool subtract) {
     // Amounts read from doubles take one limb: their sums take three words, not five. Gaps of
     // more than 38 places are rare, so the wider power costs the common sums nothing.
     const bool oneLimb = (scaled.LimbCount() | addend.LimbCount()) <= 1;
@@ -581,22 +608,23 @@ inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled
                    : AddScaledWords<SHORT_LIMBS, 3>(sum, scaled, power, addend, subtract);
 }
 
-inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b) {
+inline BigInteger::ShortSummary BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a,
+                                                          const BigInteger& b) {
     const bool negative = (a.size_ < 0) != (b.size_ < 0);
+    mp_limb_t* words = product.Limbs();
     if ((a.LimbCount() | b.LimbCount()) <= 1) {
         const mp_limb_t x[1] = {a.Limbs()[0]};
         const mp_limb_t y[1] = {b.Limbs()[0]};
-        mp_limb_t* words = product.Limbs();
         BigIntegerShortPasses::Multiply(words, x, y);
-        return product.SetShortResult<2>(words, negative);
+        return product.SetShortResult<2>(words, negative, BigIntegerShortPasses::DivisibleByTen<2>(words));
     }
     mp_limb_t x[SHORT_LIMBS];
     mp_limb_t y[SHORT_LIMBS];
     a.ShortLimbs(x);
     b.ShortLimbs(y);
-    mp_limb_t* words = product.Limbs();
     BigIntegerShortPasses::Multiply(words, x, y);
-    return product.SetShortResult<2 * SHORT_LIMBS>(words, negative);
+    return product.SetShortResult<2 * SHORT_LIMBS>(words, negative,
+                                                   BigIntegerShortPasses::DivisibleByTen<2 * SHORT_LIMBS>(words));
 }
 
 template <int N, int P>

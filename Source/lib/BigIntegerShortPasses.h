@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #if defined(__x86_64__)
@@ -121,13 +122,15 @@ public:
         return static_cast<int>(left != 0) - 2 * static_cast<int>(borrow);
     }
 
-    // The number of words up to the highest one in use (0 when all are zero), by conditional moves.
+    // The number of words up to the highest one in use (0 when all are zero): the width of a mask
+    // of the words in use, which no compiler turns into branches on the words, as it may a chain
+    // of choices.
     template <int K>
     static int CountWords(const mp_limb_t* words) {
-        int count = 0;
+        unsigned int inUse = 0;
         for (int i = 0; i < K; ++i)
-            count = words[i] != 0 ? i + 1 : count;
-        return count;
+            inUse |= static_cast<unsigned int>(words[i] != 0) << i;
+        return std::bit_width(inUse);
     }
 
     // Whether the magnitude is a multiple of ten (zero is). 2^64 is 1 modulo 5, so the words'
