@@ -339,31 +339,41 @@ BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor) {
 BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return a - b * (a / b).Floor(); }
 
 int BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
-    const int sign = a.mantissa_.Sign();
-    // Close keys mean one sign, and amounts of a few limbs a few dozen places apart, nearly every
-    // close comparison in play, compare their whole aligned mantissas in one fixed pass.
-    if (sign != 0 && sign == b.mantissa_.Sign()) {
-        const bool aHigher = a.exponent_ >= b.exponent_;
-        const BigDecimal& high = Pick(aHigher, a, b);
-        const BigDecimal& low = Pick(aHigher, b, a);
-        const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
-        if (gap <= BigInteger::MAX_SHORT_TEN_EXPONENT && BigInteger::IsShort(high.mantissa_) &&
-            BigInteger::IsComparedShort(low.mantissa_)) [[likely]]
-            return BigInteger::CompareAbsScaledShort(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_) *
-                   sign * (2 * static_cast<int>(aHigher) - 1);
-    }
-    if (a.exponent_ == b.exponent_) {
-        const std::strong_ordering order = a.mantissa_ <=> b.mantissa_;
-        return (order > 0) - (order < 0);
-    }
-    if (sign != b.mantissa_.Sign())
-        return sign > b.mantissa_.Sign() ? 1 : -1;
-    if (sign == 0)
-        return 0;
+    // Keys this close mean one sign on both sides, or zero on both.
+    const int sign = (a.magnitudeKey_ > 0) - (a.magnitudeKey_ < 0);
     // Close amounts fall either way at random: the operands are ordered, and the order turned
     // back round, by masks and arithmetic rather than by branches the predictor would miss.
-    const bool aHigher = a.exponent_ > b.exponent_;
-    return CompareMagnitudes(Pick(aHigher, a, b), Pick(aHigher, b, a)) * sign * (2 * static_cast<int>(aHigher) - 1);
+    const bool aHigher = a.exponent_ >= b.exponent_;
+    const BigDecimal& high = Pick(aHigher, a, b);
+    const BigDecimal& low = Pick(aHigher, b, a);
+    const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+    // Amounts of a few limbs less than 20 places apart, nearly every close comparison in play,
+    // compare their whole aligned mantissas in one fixed pass.
+    if (gap < static_cast<std::int64_t>(BigInteger::SMALL_TEN_POWERS.size()) && sign != 0 &&
+        BigInteger::IsShort(high.mantissa_) && BigInteger::IsComparedShort(low.mantissa_)) [[likely]]
+        return BigInteger::CompareAbsScaledShort(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_) * sign *
+               (2 * static_cast<int>(aHigher) - 1);
+    return CompareExactlyGenerally(a, b);
+}
+
+int BigDecimal::CompareExactlyGenerally(const BigDecimal& a, const BigDecimal& b) {
+    const int sign = a.mantissa_.Sign();
+    if (sign == 0)
+        return 0;
+    const bool aHigher = a.exponent_ >= b.exponent_;
+    const BigDecimal& high = aHigher ? a : b;
+    const BigDecimal& low = aHigher ? b : a;
+    const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
+    const int direction = aHigher ? sign : -sign;
+    if (gap <= BigInteger::MAX_SHORT_TEN_EXPONENT && BigInteger::IsShort(high.mantissa_) &&
+        BigInteger::IsComparedShort(low.mantissa_))
+        return BigInteger::CompareAbsScaledShort(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_) *
+               direction;
+    if (gap == 0) {
+        const std::strong_ordering order = BigInteger::CompareAbs(a.mantissa_, b.mantissa_);
+        return ((order > 0) - (order < 0)) * sign;
+    }
+    return CompareMagnitudes(high, low) * direction;
 }
 
 int BigDecimal::CompareMagnitudes(const BigDecimal& high, const BigDecimal& low) {

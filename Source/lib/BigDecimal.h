@@ -166,8 +166,11 @@ private:
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
     // The same for amounts too long or too far apart for the fixed passes.
     [[gnu::noinline]] static BigDecimal AddLong(const BigDecimal& left, const BigDecimal& right, bool subtract);
-    // The ordering by digits (-1, 0 or 1), for values whose magnitude keys are close.
+    // The ordering by digits (-1, 0 or 1), for values whose magnitude keys lie within
+    // MAGNITUDE_KEY_MARGIN of each other (so of one sign, or both zero).
     static int CompareExactly(const BigDecimal& a, const BigDecimal& b);
+    // The same for amounts too long or too far apart for its fixed pass.
+    [[gnu::noinline]] static int CompareExactlyGenerally(const BigDecimal& a, const BigDecimal& b);
     // |high| against |low| (-1, 0 or 1) for non-zero values with high.Exponent() > low.Exponent().
     static int CompareMagnitudes(const BigDecimal& high, const BigDecimal& low);
     // first when choose, else second, by a mask rather than a branch the predictor would miss.

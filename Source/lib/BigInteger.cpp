@@ -547,6 +547,20 @@ int BigInteger::CompareAbsScaledGenerally(const BigInteger& scaled, unsigned int
     return (order > 0) - (order < 0);
 }
 
+int BigInteger::CompareAbsScaledShortWide(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other) {
+    const bool oneLimb = scaled.LimbCount() <= 1;
+    if (tenExponent < TEN_POWERS_128.size()) {
+        mp_limb_t power[2];
+        TenPowerWords(tenExponent, power);
+        return oneLimb ? CompareScaledWords<1, 2>(scaled, power, other)
+                       : CompareScaledWords<SHORT_LIMBS, 2>(scaled, power, other);
+    }
+    mp_limb_t power[3];
+    TenPowerWords(tenExponent, power);
+    return oneLimb ? CompareScaledWords<1, 3>(scaled, power, other)
+                   : CompareScaledWords<SHORT_LIMBS, 3>(scaled, power, other);
+}
+
 void BigInteger::Multiply(BigInteger& product, const BigInteger& a, const BigInteger& b) {
     if (a.size_ == 0 || b.size_ == 0) {
         product = BigInteger();

@@ -333,6 +333,8 @@ private:
     [[gnu::always_inline]] inline static ShortSummary AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
                                const BigInteger& addend, bool subtract);
     // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
+    // CompareAbsScaledShort with a power of ten of two or three words, out of line.
+    static int CompareAbsScaledShortWide(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
     template <int N, int P>
     [[gnu::always_inline]] inline static int CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P], const BigInteger& other);
     // 10^tenExponent in two words (tenExponent < 39) or three (tenExponent <= MAX_SHORT_TEN_EXPONENT).
@@ -643,20 +645,10 @@ int BigInteger::CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&p
 inline int BigInteger::CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent,
                                              const BigInteger& other) {
     // Close amounts mostly lie within 19 places of each other: the power then takes one word.
-    const bool oneLimb = scaled.LimbCount() <= 1;
     if (tenExponent < SMALL_TEN_POWERS.size()) [[likely]] {
         const mp_limb_t power[1] = {SMALL_TEN_POWERS[tenExponent]};
-        return oneLimb ? CompareScaledWords<1, 1>(scaled, power, other)
-                       : CompareScaledWords<SHORT_LIMBS, 1>(scaled, power, other);
+        return scaled.LimbCount() <= 1 ? CompareScaledWords<1, 1>(scaled, power, other)
+                                       : CompareScaledWords<SHORT_LIMBS, 1>(scaled, power, other);
     }
-    if (tenExponent < TEN_POWERS_128.size()) {
-        mp_limb_t power[2];
-        TenPowerWords(tenExponent, power);
-        return oneLimb ? CompareScaledWords<1, 2>(scaled, power, other)
-                       : CompareScaledWords<SHORT_LIMBS, 2>(scaled, power, other);
-    }
-    mp_limb_t power[3];
-    TenPowerWords(tenExponent, power);
-    return oneLimb ? CompareScaledWords<1, 3>(scaled, power, other)
-                   : CompareScaledWords<SHORT_LIMBS, 3>(scaled, power, other);
+    return CompareAbsScaledShortWide(scaled, tenExponent, other);
 }
