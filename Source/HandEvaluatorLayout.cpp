@@ -108,52 +108,53 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     Mask distinctEntries = entryCount == MAX_CARDS ? ~Mask{0} : Bit(entryCount) - 1;
     Mask wildEntries = 0;
     valueEntries.fill(0);
-    // Counters kept as bit planes over values and suits together: a value or suit reaches k cards
-    // when it had k - 1 and this card has it too. Seven named planes stay in registers, so pairs
-    // cost no more than singles.
-    static_assert(HandClassification::MAX_INVOLVED == 7, "one plane per card count up to seven");
-    std::uint32_t at1 = 0, at2 = 0, at3 = 0, at4 = 0, at5 = 0, at6 = 0, at7 = 0;
-    // The list identities rule out most earlier entries without touching their cards again, and a
-    // filter of the identities rules out most of them without a scan.
-    std::uint64_t valueLists[MAX_CARDS];
+    // A three-bit counter per value and suit, kept as bit planes over values and suits together,
+    // with a plane of those past seven: four registers count any hand, and pairs cost no more
+    // than singles.
+    static_assert(HandClassification::MAX_INVOLVED == 7, "counts up to seven are told apart");
+    std::uint32_t ones = 0, twos = 0, fours = 0, many = 0;
+    // A filter of the value list identities rules out most repeats without a scan.
     Mask listFilter = 0;
     for (int i = 0; i < entryCount; ++i) {
-        valueLists[i] = 0;
         filed[i] = 0;
         const Card* card = list[i].get();
         if (card == nullptr)
             continue;
-        const std::uint64_t identity = card->Value.Identity();
-        valueLists[i] = identity;
         // The lists of one deck have consecutive identities; a multiplicative hash spreads them out.
-        const Mask filterBit = Bit(static_cast<int>((identity * 0x9E3779B97F4A7C15ull) >> 58));
-        const bool repeat = (listFilter & filterBit) != 0 && MarkRepeat(list, valueLists, i);
+        const Mask filterBit = Bit(static_cast<int>((card->Value.Identity() * 0x9E3779B97F4A7C15ull) >> 58));
+        const bool repeat = (listFilter & filterBit) != 0 && MarkRepeat(list, i);
         listFilter |= filterBit;
 
         const std::uint32_t values = card->Value.Bits() & ((1u << VALUE_COUNT) - 1);
         const std::uint32_t suits = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
         wildEntries |= Mask{(values & (values - 1)) != 0} << i;
-        const std::uint32_t word = values | suits << SUIT_SHIFT;
-        filed[i] = word;
         for (std::uint32_t rest = values; rest != 0; rest &= rest - 1)
             valueEntries[std::countr_zero(rest)] |= Bit(i);
+        const std::uint32_t word = values | suits << SUIT_SHIFT;
+        filed[i] = word;
         // A repeat fills a straight's place like any entry, but sets hold the card once.
         if (repeat) {
             distinctEntries &= ~Bit(i);
             continue;
         }
-        at7 |= at6 & word;
-        at6 |= at5 & word;
-        at5 |= at4 & word;
-        at4 |= at3 & word;
-        at3 |= at2 & word;
-        at2 |= at1 & word;
-        at1 |= word;
+        const std::uint32_t carryToTwos = ones & word;
+        ones ^= word;
+        const std::uint32_t carryToFours = twos & carryToTwos;
+        twos ^= carryToTwos;
+        many |= fours & carryToFours;
+        fours ^= carryToFours;
     }
     distinct = distinctEntries;
     wildcards = wildEntries;
-    valuesPresent = at1 & ((1u << VALUE_COUNT) - 1);
-    withAtLeast = {0, at1, at2, at3, at4, at5, at6, at7};
+    withAtLeast = {0,
+                   ones | twos | fours | many,
+                   twos | fours | many,
+                   (twos & ones) | fours | many,
+                   fours | many,
+                   (fours & (twos | ones)) | many,
+                   (fours & twos) | many,
+                   (fours & twos & ones) | many};
+    valuesPresent = withAtLeast[1] & ((1u << VALUE_COUNT) - 1);
 }
 
 Mask HandEvaluatorLayout::SuitEntries(int suit) const
@@ -164,10 +165,11 @@ Mask HandEvaluatorLayout::SuitEntries(int suit) const
     return suitEntries;
 }
 
-bool HandEvaluatorLayout::MarkRepeat(const std::shared_ptr<const Card>* list, const std::uint64_t* valueLists, int entry)
+bool HandEvaluatorLayout::MarkRepeat(const std::shared_ptr<const Card>* list, int entry)
 {
+    const Card& card = *list[entry];
     for (int j = 0; j < entry; ++j) {
-        if (valueLists[j] != valueLists[entry] || !list[j]->IsSameCard(*list[entry]))
+        if (list[j] == nullptr || !list[j]->Value.IsSameList(card.Value) || !list[j]->IsSameCard(card))
             continue;
         if (!hasRepeats) {
             for (int k = 0; k < count; ++k)

@@ -74,7 +74,7 @@ private:
     bool TryWindowsFrom(std::uint32_t starts, Mask candidates, int length, HandClassification& found) const;
     bool TryWindow(Mask candidates, const int* window, int length, Mask& matched) const;
     // Whether the entry is the same card as an earlier one, whose first entry it then notes.
-    bool MarkRepeat(const std::shared_ptr<const Card>* list, const std::uint64_t* valueLists, int entry);
+    bool MarkRepeat(const std::shared_ptr<const Card>* list, int entry);
     void AddDistinct(Mask matched, HandClassification& found) const;
 
     int count = 0;
