@@ -367,14 +367,20 @@ bool HandEvaluatorLayout::TryWindowsFrom(std::uint32_t starts, Mask candidates, 
 bool HandEvaluatorLayout::TryWindow(Mask candidates, const int* window, int length, Mask& matched) const
 {
     Mask canPlay[HandClassification::MAX_INVOLVED];
+    Mask playable = 0;
     Mask firsts = 0;
     for (int i = 0; i < length; ++i) {
         canPlay[i] = valueEntries[window[i]] & candidates;
         if (canPlay[i] == 0)
             return false;
+        playable |= canPlay[i];
         firsts |= Lowest(canPlay[i]);
     }
 
+    // A wildcard makes its values present, but fills one place only: most windows a wildcard
+    // opens have fewer cards than places.
+    if (Count(playable) < length)
+        return false;
     // When each value's first card is a different card, the matching takes exactly those; that is
     // always so without wildcards, where a card can stand for one window value only.
     if (Count(firsts) == length) {
