@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Source/data/GlobalDataStore.h"
+#include "Source/localization/LocalizationHelper.h"
 #include "Source/upgrades/Upgrades.h"
 
 std::unique_ptr<engine::Component> UpgradeContainerButton::Clone() const
@@ -17,7 +18,7 @@ void UpgradeContainerButton::BindToUpgradeContainer(const IUpgradeContainer& sto
     MButton* mButton = button.Get();
     if (!mButton) return;
     const int available = GetNumUpgradesAvailable(store);
-    mButton->SetText("Upgrades (" + std::to_string(available) + ")");
+    mButton->SetText(LocalizationHelper::GetLocalizedString("UPGRADES_BUTTON", {{"count", available}}));
     mButton->colors.normal = available == 0 ? engine::Color{0, 0, 0, EMPTY_ALPHA} : engine::Color{0, 0, 0, 0};
     mButton->SetBadge(available > 0 ? std::to_string(available) : std::string());
 }

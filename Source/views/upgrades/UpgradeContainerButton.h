@@ -7,8 +7,8 @@
 #include "Source/ui/widgets/MButton.h"
 #include "Source/upgrades/IUpgradeContainer.h"
 
-// The flat "Upgrades (n)" button: how many global upgrades the player can buy right now, dark
-// while there are none and with a badge while there are some.
+// The flat "Upgrades (n)" button, in the player's language: how many global upgrades the player
+// can buy right now, dark while there are none and with a badge while there are some.
 class UpgradeContainerButton : public engine::Component {
 public:
     static constexpr float EMPTY_ALPHA = 225.0f / 255.0f;

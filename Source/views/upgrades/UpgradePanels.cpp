@@ -16,6 +16,7 @@
 #include "Source/views/upgrades/UpgradeContainerButton3D.h"
 #include "Engine/particles/ParticleSystemRenderer.h"
 #include "Source/environment/StageLayout.h"
+#include "Source/localization/StaticTextLocalizer.h"
 #include "Source/views/screens/ScreenKit.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
 
@@ -23,6 +24,9 @@ namespace {
 
 using Kit = ScreenKit;
 
+constexpr const char* GLOBAL_TITLE_KEY = "UPGRADES_TITLE";
+constexpr const char* ASCENSION_TITLE_KEY = "ASCENSION_UPGRADES_TITLE";
+constexpr const char* RUNE_TITLE_KEY = "RUNE_UPGRADES_TITLE";
 const engine::Color ASCENSION_COLOR{0.55f, 0.36f, 0.85f, 1.0f};
 const engine::Color RUNE_COLOR{0.22f, 0.62f, 0.72f, 1.0f};
 const engine::Color BADGE_COLOR{0.90f, 0.22f, 0.25f, 1.0f};
@@ -33,9 +37,9 @@ constexpr float TREE_SCALE = 1.45f;
 
 // A coloured bar button; a shade over its colour takes the button's tint, so a dark normal colour
 // greys the button out.
-MButton* BarButton(engine::GameObject* bar, const std::string& caption, engine::Color color, float x)
+MButton* BarButton(engine::GameObject* bar, const std::string& name, engine::Color color, float x)
 {
-    engine::RectTransform* rect = Kit::Rect(caption, bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 0.0f},
+    engine::RectTransform* rect = Kit::Rect(name, bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 0.0f},
                                             {UpgradePanels::BAR_BUTTON_WIDTH, UpgradePanels::BAR_BUTTON_HEIGHT});
     engine::GameObject* object = rect->GetGameObject();
     Kit::RoundedPanel(rect, color);
@@ -50,7 +54,6 @@ MButton* BarButton(engine::GameObject* bar, const std::string& caption, engine::
     button->activeScale = 0.93f;
     button->hoverScale = 1.04f;
     button->buttonText = Kit::Caption(object, 36.0f);
-    button->SetText(caption);
 
     engine::RectTransform* badge = Kit::Rect("Badge", object, {1.0f, 1.0f}, {1.0f, 1.0f}, {12.0f, 14.0f}, {56.0f, 44.0f});
     Kit::RoundedPanel(badge, BADGE_COLOR)->raycastTarget = false;
@@ -60,9 +63,10 @@ MButton* BarButton(engine::GameObject* bar, const std::string& caption, engine::
     return button;
 }
 
-UpgradeStorePanel* StorePanel(engine::GameObject* canvas, UpgradeType type, const std::string& title)
+UpgradeStorePanel* StorePanel(engine::GameObject* canvas, UpgradeType type, const std::string& name,
+                              const std::string& titleKey)
 {
-    engine::RectTransform* root = Kit::Fill(title + "Panel", canvas);
+    engine::RectTransform* root = Kit::Fill(name + "Panel", canvas);
     engine::GameObject* object = root->GetGameObject();
     object->SetActive(false);
     // The dimmer takes presses off the board and closes the panel.
@@ -79,7 +83,7 @@ UpgradeStorePanel* StorePanel(engine::GameObject* canvas, UpgradeType type, cons
     heading->anchorMax = heading->pivot = {1.0f, 1.0f};
     heading->anchoredPosition = {0.0f, -12.0f};
     heading->sizeDelta = {0.0f, 64.0f};
-    Kit::Caption(heading->GetGameObject(), 46.0f)->SetText(title);
+    Kit::Caption(heading->GetGameObject(), 46.0f)->GetGameObject()->AddComponent<StaticTextLocalizer>(titleKey);
 
     engine::RectTransform* close =
         Kit::Rect("Close", card->GetGameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {-18.0f, -16.0f}, {64.0f, 56.0f});
@@ -198,13 +202,16 @@ void UpgradePanels::Build(engine::Scene& scene)
     engine::RectTransform* bar = Kit::Rect("BottomBar", barCanvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, BAR_BOTTOM},
                                            {3 * BAR_BUTTON_WIDTH + 2 * BAR_GAP, BAR_BUTTON_HEIGHT});
     const float step = BAR_BUTTON_WIDTH + BAR_GAP;
+    // The global button's caption carries the count of upgrades to buy, kept by its counter.
     MButton* global = BarButton(bar->GetGameObject(), "Upgrades", Kit::PRIMARY_COLOR, -step);
     global->GetGameObject()->AddComponent<UpgradeContainerButton>()->button = global;
     MButton* ascension = BarButton(bar->GetGameObject(), "Ascension", ASCENSION_COLOR, 0.0f);
+    ascension->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(ASCENSION_TITLE_KEY);
     MButton* runes = BarButton(bar->GetGameObject(), "Runes", RUNE_COLOR, step);
+    runes->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(RUNE_TITLE_KEY);
 
     Sign(scene);
-    Opens(global, StorePanel(canvasObject, UpgradeType::Global, "Upgrades"));
-    Opens(ascension, StorePanel(canvasObject, UpgradeType::Ascension, "Ascension"));
-    Opens(runes, StorePanel(canvasObject, UpgradeType::Rune, "Runes"));
+    Opens(global, StorePanel(canvasObject, UpgradeType::Global, "Upgrades", GLOBAL_TITLE_KEY));
+    Opens(ascension, StorePanel(canvasObject, UpgradeType::Ascension, "Ascension", ASCENSION_TITLE_KEY));
+    Opens(runes, StorePanel(canvasObject, UpgradeType::Rune, "Runes", RUNE_TITLE_KEY));
 }

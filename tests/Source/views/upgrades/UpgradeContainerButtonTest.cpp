@@ -7,6 +7,7 @@
 
 #include "Engine/core/Application.h"
 #include "Engine/core/GameObject.h"
+#include "Engine/localization/Localization.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/RectTransform.h"
 #include "Source/core/AudioManager.h"
@@ -65,6 +66,32 @@ TEST_F(UpgradeContainerButtonTest, TheFlatButtonCountsOnlyWhatCanBeBoughtNow)
     EXPECT_EQ(button->colors.normal, (engine::Color{0, 0, 0, 0}));
     EXPECT_TRUE(badge->IsActiveSelf());
     EXPECT_EQ(button->badgeText->GetText(), std::to_string(available));
+}
+
+TEST_F(UpgradeContainerButtonTest, TheFlatButtonAndTheStoreTitlesSpeakEveryShippedLanguage)
+{
+    engine::GameObject* object = engine::RectTransform::Create("Button", nullptr)->GetGameObject();
+    auto* button = object->AddComponent<MButton>();
+    object->AddComponent<UpgradeContainerButton>()->button = button;
+
+    struct Case {
+        const char* code;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"de", "Ausbau (0)"}, {"ru", "Улучшения (0)"}, {"ja", "強化 (0)"}, {"zh-Hans", "升级（0）"},
+    };
+    for (const Case& c : cases) {
+        engine::Localization::SetSelectedLocale(c.code);
+        app.RunFrame(1.0f / 60.0f);
+        EXPECT_EQ(button->GetText(), c.caption) << c.code;
+        // A missing title would fall back to English without a word.
+        for (const char* key : {"UPGRADES_TITLE", "ASCENSION_UPGRADES_TITLE", "RUNE_UPGRADES_TITLE"})
+            EXPECT_TRUE(engine::Localization::FindEntry("Main", c.code, key)) << c.code << " " << key;
+    }
+    engine::Localization::ClearSelectedLocale();
+    app.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(button->GetText(), "Upgrades (0)");
 }
 
 TEST_F(UpgradeContainerButtonTest, TheSignChimesAndPopsOnlyWhenUpgradesBecomeAvailable)
