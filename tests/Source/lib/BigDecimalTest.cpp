@@ -366,6 +366,49 @@ TEST(BigDecimalArithmetic, ShortAmountsMatchExactIntegerArithmetic) {
     }
 }
 
+// Every width of the fixed passes: mantissas of one to four limbs, gaps either side of the one-,
+// two- and three-word powers (19/20, 38/39, 57/58 places), products ending in several zeros, and
+// operands written unnormalised (a mantissa ending in zeros), whose sums may end in zeros at any
+// gap. Sums, differences, products and orderings agree with exact integer arithmetic.
+TEST(BigDecimalArithmetic, FixedPassesMatchExactIntegerArithmeticAtEveryWidth) {
+    std::mt19937_64 random(5057);
+    std::vector<BigDecimal> values;
+    for (int i = 0; i < 110; ++i) {
+        std::string digits = std::to_string(1 + random() % 9);
+        const int length = 1 + static_cast<int>(random() % 77);
+        while (static_cast<int>(digits.size()) < length)
+            digits += static_cast<char>('0' + random() % 10);
+        BigInteger mantissa = BigInteger::Parse(digits);
+        const int factors[] = {1, 1, 4, 25, 80, 625};
+        mantissa = mantissa * BigInteger(factors[random() % std::size(factors)]);
+        if (random() % 2 == 0)
+            mantissa.Negate();
+        const int gaps[] = {0, 1, 19, 20, 38, 39, 57, 58};
+        values.emplace_back(mantissa, static_cast<int>(random() % 3) - gaps[random() % std::size(gaps)]);
+    }
+    for (const std::string& digits : {std::string("1000"), std::string("-70"), "123" + Repeat('0', 20),
+                                      "-4" + Repeat('7', 40) + "0"}) {
+        BigDecimal written;
+        written.SetMantissa(BigInteger::Parse(digits));
+        written.SetExponent(static_cast<int>(random() % 40) - 20);
+        values.push_back(written);
+    }
+    for (const auto& a : values) {
+        const Exact x(a);
+        for (const auto& b : values) {
+            const Exact y(b);
+            const long lower = std::min(x.exponent, y.exponent);
+            const mpz_class difference = x.AlignedTo(lower) - y.AlignedTo(lower);
+            ASSERT_EQ((a + b).ToString(), Exact(x.AlignedTo(lower) + y.AlignedTo(lower), lower).Normalised())
+                << a << " + " << b;
+            ASSERT_EQ((a - b).ToString(), Exact(difference, lower).Normalised()) << a << " - " << b;
+            ASSERT_EQ((a * b).ToString(), Exact(x.mantissa * y.mantissa, x.exponent + y.exponent).Normalised())
+                << a << " * " << b;
+            ASSERT_EQ(a.CompareTo(b), sgn(difference)) << a << " vs " << b;
+        }
+    }
+}
+
 TEST(BigDecimalComparison, ObjectsThatAreNotAmounts) {
     const BigDecimal five(5);
     EXPECT_TRUE(five.Equals(std::any(BigDecimal(5))));
