@@ -22,6 +22,9 @@ public:
     virtual VoiceId Play(const AudioClip& clip, const VoiceSettings& settings) = 0;
     // A new source volume (0 to 1) for a playing voice.
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // A new playback speed for a playing voice. A looping voice follows it as it plays; a one-shot
+    // keeps the pitch it started with.
+    virtual void SetPitch(VoiceId voice, float pitch) = 0;
     virtual void Stop(VoiceId voice) = 0;
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Re-applies the mixer's group volumes to the voices already playing.

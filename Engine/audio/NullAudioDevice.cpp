@@ -17,6 +17,10 @@ void NullAudioDevice::SetVolume(VoiceId voice, float volume) {
     if (Voice* found = FindMutable(voice); found && found->playing) found->volume = volume;
 }
 
+void NullAudioDevice::SetPitch(VoiceId voice, float pitch) {
+    if (Voice* found = FindMutable(voice); found && found->playing) found->settings.pitch = pitch;
+}
+
 void NullAudioDevice::Stop(VoiceId voice) {
     if (Voice* found = FindMutable(voice)) found->playing = false;
 }

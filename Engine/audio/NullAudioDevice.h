@@ -25,6 +25,8 @@ public:
 
     VoiceId Play(const AudioClip& clip, const VoiceSettings& settings) override;
     void SetVolume(VoiceId voice, float volume) override;
+    // Kept in the voice's settings, looping or not, for tests to read.
+    void SetPitch(VoiceId voice, float pitch) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
 

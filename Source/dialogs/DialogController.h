@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "Engine/core/AudioSource.h"
+#include "Engine/audio/AudioSource.h"
 #include "Engine/core/Component.h"
 #include "Engine/core/Event.h"
 #include "Engine/core/GameObject.h"

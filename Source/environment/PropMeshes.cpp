@@ -114,3 +114,65 @@ MeshData PropMeshes::ConfettiCannon() {
     MeshBuilder::Append(mesh, MeshBuilder::Torus(2.0f, 0.45f, 14, 6), At({0.0f, 8.0f, 0.0f}));
     return mesh;
 }
+
+namespace {
+
+// The drum stands on its rim, its axis toward the viewer, centred this high.
+constexpr float DRUM_CENTRE_Y = 6.6f;
+constexpr float DRUM_RADIUS = 4.4f;
+constexpr float DRUM_DEPTH = 3.6f;
+
+glm::mat4 FacingViewer(const glm::vec3& at) { return glm::rotate(At(at), PI * 0.5f, glm::vec3(1, 0, 0)); }
+
+}  // namespace
+
+MeshData PropMeshes::DrumShell() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(DRUM_RADIUS, DRUM_DEPTH, 22), FacingViewer({0.0f, DRUM_CENTRE_Y, 0.0f}));
+    // Two splayed legs hold it off the stand.
+    for (float side : {-1.0f, 1.0f})
+        MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.35f, 3.6f, 8),
+                            glm::rotate(At({side * 2.2f, 1.8f, 0.0f}), side * 0.5f, glm::vec3(0, 0, 1)));
+    return mesh;
+}
+
+MeshData PropMeshes::DrumHoops() {
+    MeshData mesh;
+    for (float side : {-1.0f, 1.0f})
+        MeshBuilder::Append(mesh, MeshBuilder::Torus(DRUM_RADIUS + 0.1f, 0.42f, 24, 6),
+                            FacingViewer({0.0f, DRUM_CENTRE_Y, side * DRUM_DEPTH * 0.5f}));
+    return mesh;
+}
+
+MeshData PropMeshes::DrumSkin() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(DRUM_RADIUS - 0.15f, 0.1f, 22),
+                        FacingViewer({0.0f, DRUM_CENTRE_Y, -DRUM_DEPTH * 0.5f - 0.1f}));
+    return mesh;
+}
+
+MeshData PropMeshes::ViewerHead() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::RoundedBox({2.6f, 3.0f, 2.6f}, 0.3f, 2), At({0.0f, 0.0f, 0.0f}));
+    MeshBuilder::Append(mesh, MeshBuilder::RoundedBox({7.4f, 3.8f, 4.6f}, 1.2f, 3), At({0.0f, 3.4f, 0.0f}));
+    // The eyepieces look out of the back, at whoever stands at the viewer; the lenses face the stage.
+    for (float side : {-1.0f, 1.0f}) {
+        MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.9f, 1.6f, 12), FacingViewer({side * 1.7f, 3.6f, -2.9f}));
+        MeshBuilder::Append(mesh, MeshBuilder::Cylinder(1.3f, 1.2f, 12), FacingViewer({side * 1.9f, 3.4f, 2.6f}));
+    }
+    return mesh;
+}
+
+MeshData PropMeshes::PlungerBox() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::RoundedBox({7.0f, 4.6f, 5.0f}, 0.5f, 2), At({0.0f, 2.3f, 0.0f}));
+    return mesh;
+}
+
+MeshData PropMeshes::PlungerHandle() {
+    MeshData mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.35f, 4.4f, 8), At({0.0f, 6.4f, 0.0f}));
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.55f, 6.0f, 10),
+                        glm::rotate(At({0.0f, 8.6f, 0.0f}), PI * 0.5f, glm::vec3(0, 0, 1)));
+    return mesh;
+}

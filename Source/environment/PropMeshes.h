@@ -27,4 +27,13 @@ public:
     static engine::render::MeshData JackSpring();
     // The confetti cannon's barrel.
     static engine::render::MeshData ConfettiCannon();
+    // The bass drum: its shell and brass hoops facing the viewer, and the skin in front.
+    static engine::render::MeshData DrumShell();
+    static engine::render::MeshData DrumHoops();
+    static engine::render::MeshData DrumSkin();
+    // The tower viewer: its coin box and head with the two eyepieces toward the viewer.
+    static engine::render::MeshData ViewerHead();
+    // The fireworks plunger: the box and the T-handle on its rod.
+    static engine::render::MeshData PlungerBox();
+    static engine::render::MeshData PlungerHandle();
 };

@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "Engine/audio/AudioSpatializer.h"
+#include "Engine/audio/PitchedStream.h"
 #include "Engine/core/AudioClip.h"
 #include "Engine/core/Camera.h"
 
@@ -16,6 +17,18 @@ namespace {
 
 // Pitches are cached in steps of a hundredth.
 int PitchKey(float pitch) { return static_cast<int>(std::lround(std::clamp(pitch, 0.25f, 4.0f) * 100.0f)); }
+
+// Frames of the silent chunk a looping voice's channel plays under its stream.
+constexpr std::size_t SILENT_FRAMES = 1024;
+
+// Runs on the mixing thread, with the audio locked: the channel's silence is replaced by the stream.
+void FillFromStream(int, void* buffer, int bytes, void* data) {
+    auto* stream = static_cast<PitchedStream*>(data);
+    const std::size_t samples = static_cast<std::size_t>(std::max(bytes, 0)) / sizeof(std::int16_t);
+    stream->Fill(static_cast<std::int16_t*>(buffer), samples / static_cast<std::size_t>(stream->OutputChannels()));
+}
+
+void FreeStream(int, void* stream) { delete static_cast<PitchedStream*>(stream); }
 
 }  // namespace
 
@@ -37,11 +50,16 @@ std::unique_ptr<SdlMixerAudioDevice> SdlMixerAudioDevice::Open() {
 }
 
 SdlMixerAudioDevice::SdlMixerAudioDevice(int frequency, int outputChannels)
-    : frequency(frequency), outputChannels(outputChannels), channels(FIRST_CHANNELS) {}
+    : frequency(frequency), outputChannels(outputChannels), channels(FIRST_CHANNELS),
+      silence(SILENT_FRAMES * static_cast<std::size_t>(std::max(outputChannels, 1)), 0) {
+    silentChunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(silence.data()),
+                                    static_cast<Uint32>(silence.size() * sizeof(std::int16_t)));
+}
 
 SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     Mix_HaltChannel(-1);
     for (auto& [key, chunk] : chunks) Mix_FreeChunk(chunk.chunk);
+    if (silentChunk) Mix_FreeChunk(silentChunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -49,20 +67,42 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
 VoiceId SdlMixerAudioDevice::Play(const AudioClip& clip, const VoiceSettings& settings) {
     const auto& samples = clip.GetSamples();
     if (!samples || samples->data.empty() || clip.GetLoadState() != AudioClip::LoadState::Loaded) return 0;
-    Mix_Chunk* chunk = ChunkFor(samples, settings.pitch);
+    Mix_Chunk* chunk = settings.loop ? silentChunk : ChunkFor(samples, settings.pitch);
     if (!chunk) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
+    const int channel = PlayOnFreeChannel(chunk, settings.loop);
+    if (channel < 0 || channel >= static_cast<int>(channels.size())) return 0;
+    // The stream goes on before the panning, so the channel's pan applies to what it writes.
+    if (settings.loop && !AttachStream(channel, samples, settings.pitch)) {
+        Mix_HaltChannel(channel);
+        return 0;
+    }
+    Channel& slot = channels[static_cast<std::size_t>(channel)];
+    PitchedStream* stream = slot.stream;
+    slot = Channel{nextVoice++, settings, settings.volume, settings.loop ? stream : nullptr};
+    ApplyMix(channel);
+    return slot.voice;
+}
+
+int SdlMixerAudioDevice::PlayOnFreeChannel(Mix_Chunk* chunk, bool loop) {
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && static_cast<int>(channels.size()) < MAX_CHANNELS) {
         const int more = std::min(MAX_CHANNELS, static_cast<int>(channels.size()) * 2);
         Mix_AllocateChannels(more);
         channels.resize(static_cast<std::size_t>(more));
-        channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     }
-    if (channel < 0 || channel >= static_cast<int>(channels.size())) return 0;
-    Channel& slot = channels[static_cast<std::size_t>(channel)];
-    slot = Channel{nextVoice++, settings, settings.volume};
-    ApplyMix(channel);
-    return slot.voice;
+    return channel;
+}
+
+bool SdlMixerAudioDevice::AttachStream(int channel, const std::shared_ptr<const AudioSamples>& samples, float pitch) {
+    auto* stream = new PitchedStream(samples, frequency, outputChannels, pitch);
+    // The channel is playing silence already; the effect starts with the next buffer the mixer asks for.
+    if (Mix_RegisterEffect(channel, FillFromStream, FreeStream, stream) == 0) {
+        delete stream;
+        return false;
+    }
+    channels[static_cast<std::size_t>(channel)].stream = stream;
+    return true;
 }
 
 void SdlMixerAudioDevice::SetVolume(VoiceId voice, float volume) {
@@ -72,8 +112,20 @@ void SdlMixerAudioDevice::SetVolume(VoiceId voice, float volume) {
     ApplyMix(channel);
 }
 
+void SdlMixerAudioDevice::SetPitch(VoiceId voice, float pitch) {
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    Channel& slot = channels[static_cast<std::size_t>(channel)];
+    slot.settings.pitch = pitch;
+    if (slot.stream) slot.stream->SetPitch(pitch);
+}
+
 void SdlMixerAudioDevice::Stop(VoiceId voice) {
-    if (const int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    const int channel = ChannelOf(voice);
+    if (channel < 0) return;
+    // Halting frees the channel's stream.
+    Mix_HaltChannel(channel);
+    channels[static_cast<std::size_t>(channel)].stream = nullptr;
 }
 
 bool SdlMixerAudioDevice::IsPlaying(VoiceId voice) const { return ChannelOf(voice) >= 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,9 +14,12 @@ struct Mix_Chunk;
 namespace engine {
 
 struct AudioSamples;
+class PitchedStream;
 
-// Sound through SDL_mixer: each mixer channel is a pooled source. Clips are converted to the
-// output's format once per pitch (SDL_mixer cannot change a channel's speed) and kept, within a bound.
+// Sound through SDL_mixer: each mixer channel is a pooled source. One-shot clips are converted to
+// the output's format once per pitch (SDL_mixer cannot change a channel's speed) and kept, within a
+// bound. A looping voice plays a silent chunk whose channel effect writes our own resampled stream,
+// so its pitch can follow the game while it plays.
 class SdlMixerAudioDevice : public AudioDevice {
 public:
     // Opens the audio output; nullptr, after one log line, when there is none (CI, Xvfb).
@@ -26,6 +30,7 @@ public:
 
     VoiceId Play(const AudioClip& clip, const VoiceSettings& settings) override;
     void SetVolume(VoiceId voice, float volume) override;
+    void SetPitch(VoiceId voice, float pitch) override;
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override;
     void OnMixerChanged() override;
@@ -49,10 +54,14 @@ private:
         VoiceId voice = 0;
         VoiceSettings settings;
         float volume = 1.0f;
+        // A looping voice's stream, owned by the channel's effect, which frees it when the channel stops.
+        PitchedStream* stream = nullptr;
     };
 
     SdlMixerAudioDevice(int frequency, int channels);
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioSamples>& samples, float pitch);
+    int PlayOnFreeChannel(Mix_Chunk* chunk, bool loop);
+    bool AttachStream(int channel, const std::shared_ptr<const AudioSamples>& samples, float pitch);
     void DropUnusedChunks();
     int ChannelOf(VoiceId voice) const;
     void ApplyMix(int channel);
@@ -63,6 +72,9 @@ private:
     // Holds the samples of every cached chunk alive, so their addresses stay unique.
     std::map<const AudioSamples*, std::shared_ptr<const AudioSamples>> keptSamples;
     std::vector<Channel> channels;
+    // What a looping voice's channel plays under its stream.
+    std::vector<std::int16_t> silence;
+    Mix_Chunk* silentChunk = nullptr;
     VoiceId nextVoice = 1;
     std::uint64_t useCounter = 0;
 };

@@ -29,6 +29,11 @@ glm::vec3 EmittedLight(const Material* material) {
     return sum;
 }
 
+// How far the material swells its mesh; 1 leaves it as built.
+float Swell(const Material* material) {
+    return material && material->HasFloat("_Amt") ? material->GetFloat("_Amt") : 1.0f;
+}
+
 Color BaseColor(const Material* material) {
     if (!material || !material->HasColor("_Color")) return Color(1.0f);
     const Color c = material->GetColor("_Color");
@@ -212,6 +217,7 @@ void GlRenderDevice::DrawMeshGroup(const MeshDraw& first, std::size_t firstInsta
     glUniform4fv(meshProgram.Uniform("uColor"), 1, glm::value_ptr(base));
     glUniform3fv(meshProgram.Uniform("uEmissive"), 1, glm::value_ptr(emitted));
     glUniform1i(meshProgram.Uniform("uLit"), first.lit ? 1 : 0);
+    glUniform1f(meshProgram.Uniform("uAmt"), Swell(first.material));
     BindTexture(first.texture);
 
     glBindVertexArray(mesh.vao);

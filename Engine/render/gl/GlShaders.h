@@ -3,8 +3,10 @@
 namespace engine::render::gl {
 
 // The lit mesh shader: one key light, ambient and emitted light over a colour and a texture. Each
-// instance brings its model matrix and the texture rectangle its UVs map to. Colours arrive
-// linear; the result is encoded to sRGB here, so the picture is right whatever the framebuffer.
+// instance brings its model matrix and the texture rectangle its UVs map to. A material's "_Amt"
+// (uAmt, 1 when unset) swells the mesh about its own origin, as the horn does when it sounds.
+// Colours arrive linear; the result is encoded to sRGB here, so the picture is right whatever the
+// framebuffer.
 inline constexpr const char* MESH_VERTEX_SHADER = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -15,13 +17,14 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aUvRect;
 uniform mat4 uViewProjection;
+uniform float uAmt;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vNormal = transpose(inverse(mat3(model))) * aNormal;
     vUv = aUvRect.xy + aUv * aUvRect.zw;
-    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+    gl_Position = uViewProjection * model * vec4(aPosition * uAmt, 1.0);
 }
 )";
 

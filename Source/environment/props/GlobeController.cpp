@@ -36,6 +36,7 @@ void GlobeController::Update() {
         r.currentSpeed = r.currentSpeed < target ? std::min(r.currentSpeed + step, target) : std::max(r.currentSpeed - step, target);
         if (engine::GameObject* pivot = r.rotatePivot.Get())
             pivot->GetTransform().localRotation = glm::quat(glm::radians(r.rotateAxis * r.currentRotation));
+        if (engine::AudioSource* sound = r.audioSource.Get()) sound->SetPitch(r.currentSpeed / r.maxSpinSpeed);
         if (r.maxRotationTrigger > 0.0f && r.currentRotationSinceLastTrigger >= r.maxRotationTrigger && r.canRotate) {
             DoMaxRotationEvent(rotator);
             EarnMoneyOnMaxRotation(r);

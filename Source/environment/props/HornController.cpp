@@ -55,8 +55,5 @@ engine::Routine HornController::Blow() {
 }
 
 void HornController::ApplySize() {
-    const float size = spring->Get();
-    if (materialToEdit) materialToEdit->SetFloat(amtShaderName, size);
-    // Our shader has no swell of its own, so the horn's renderer is scaled by the same amount.
-    if (engine::Renderer* renderer = hornRenderer.Get()) renderer->GetTransform().localScale = glm::vec3(size);
+    if (materialToEdit) materialToEdit->SetFloat(amtShaderName, spring->Get());
 }

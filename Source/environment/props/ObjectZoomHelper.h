@@ -9,6 +9,7 @@
 // the camera was.
 class ObjectZoomHelper : public Interactable {
 public:
+    // The rig; when unset, the scene's own rig, found at the first tap.
     engine::Ref<CameraMover> cameraMover;
     float zoomLevel = -150.0f;
     engine::Ref<engine::GameObject> zoomedCamPosition;
@@ -20,4 +21,7 @@ public:
 
     void OnInteract(const glm::vec3& hitPoint) override;
     void SetFocused(bool isFocused);
+
+private:
+    CameraMover* Mover();
 };

@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Engine/audio/AudioSource.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Ref.h"
 #include "Source/core/AudioConfig.h"
@@ -24,6 +25,8 @@ struct RotatorController {
     PayoutObject payoutObject;
     QuestObjectiveType questObjectiveOnRotationTrigger = QuestObjectiveType::None;
     engine::Ref<engine::GameObject> rotatePivot;
+    // A looping spin sound whose pitch follows the speed, 1 at maxSpinSpeed; optional.
+    engine::Ref<engine::AudioSource> audioSource;
     AudioConfig tapSound;
     float currentSpeed = 0.0f;
     float currentRotation = 0.0f;

@@ -10,9 +10,10 @@ void TappableObject::OnInteractionDown(const glm::vec3& hitPoint) {
         const engine::GameObject* prefab = data.prefab.Get();
         if (!prefab) continue;
         engine::GameObject* effect = engine::GameObject::Instantiate(*prefab, GetGameObject());
-        effect->SetActive(true);
         effect->GetTransform().SetPosition(hitPoint + data.offset);
         effect->GetTransform().SetRotation(prefab->GetTransform().GetRotation());
+        // Placed before it is shown, so an effect that starts when shown starts at the touch.
+        effect->SetActive(true);
         StartRoutine(DestroyLater(effect, data.duration));
     }
 }

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "Engine/audio/AudioSource.h"
 #include "Engine/core/AnimationClip.h"
 #include "Engine/core/Animator.h"
 #include "Engine/core/AnimatorController.h"
-#include "Engine/core/AudioSource.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Material.h"
 #include "Engine/core/Renderer.h"

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/audio/AudioSource.h"
 #include "Engine/core/Application.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Input.h"
-#include "Engine/core/AudioSource.h"
 #include "Engine/core/LogCapture.h"
 #include "Engine/core/Random.h"
 #include "Engine/core/Scene.h"
