@@ -11,30 +11,39 @@
 
 namespace {
 
-// Lists that fit inside a card are read into a buffer on the stack; only a longer one (a save
-// with repeated items) is read into storage of its own, which the list then keeps.
-template <typename Formatter, typename E>
-CardList<E> ReadList(MessagePackReader& reader, const char* field)
-{
+// The items of a list being read. Lists that fit inside a card are read into a buffer on the
+// stack; only a longer one (a save with repeated items) is read into storage of its own, which the
+// list then keeps.
+template <typename E>
+struct ReadItems {
     std::array<E, CardList<E>::INLINE_CAPACITY> buffer;
     std::size_t filled = 0;
     std::vector<E> longList;
+
+    CardList<E> ToList()
+    {
+        if (longList.capacity() > 0) return CardList<E>(std::move(longList));
+        return CardList<E>(std::span<const E>(buffer.data(), filled));
+    }
+};
+
+template <typename Formatter, typename E>
+void ReadList(MessagePackReader& reader, ReadItems<E>& items, const char* field)
+{
     const auto reserve = [&](std::uint32_t count) {
-        if (count > buffer.size()) longList.reserve(count);
+        if (count > items.buffer.size()) items.longList.reserve(count);
     };
     const bool present = CollectionFormatter::DeserializeArray(reader, reserve, [&](MessagePackReader& r) {
         if (const auto item = Formatter::Deserialize(r)) {
-            if (longList.capacity() > 0)
-                longList.push_back(*item);
+            if (items.longList.capacity() > 0)
+                items.longList.push_back(*item);
             else
-                buffer[filled++] = *item;
+                items.buffer[items.filled++] = *item;
         } else {
             r.NoteRepair(std::string("A card's ") + field + " list held an unknown number");
         }
     });
     if (!present) reader.NoteRepair(std::string("A card's ") + field + " list was nil");
-    if (longList.capacity() > 0) return CardList<E>(std::move(longList));
-    return CardList<E>(std::span<const E>(buffer.data(), filled));
 }
 
 }  // namespace
@@ -60,16 +69,16 @@ void CardFormatter::Serialize(MessagePackWriter& writer, const std::shared_ptr<c
 std::shared_ptr<const Card> CardFormatter::Deserialize(MessagePackReader& reader)
 {
     if (reader.TryReadNil()) return nullptr;
-    CardList<Suit> suits;
-    CardList<Value> values;
+    ReadItems<Suit> suits;
+    ReadItems<Value> values;
     CardRarity rarity = CardRarity::None;
     CardPowerType powerType = CardPowerType::None;
     BigDecimal power;
     const std::uint32_t count = reader.ReadArrayHeader();
     for (std::uint32_t i = 0; i < count; ++i) {
         switch (i) {
-        case 0: suits = ReadList<SuitFormatter, Suit>(reader, "suit"); break;
-        case 1: values = ReadList<ValueFormatter, Value>(reader, "value"); break;
+        case 0: ReadList<SuitFormatter>(reader, suits, "suit"); break;
+        case 1: ReadList<ValueFormatter>(reader, values, "value"); break;
         case 2: rarity = CardRarityFormatter::DeserializeOr(reader, CardRarity::None, "A card's rarity"); break;
         case 3:
             powerType = CardPowerTypeFormatter::DeserializeOr(reader, CardPowerType::None, "A card's power type");
@@ -78,7 +87,7 @@ std::shared_ptr<const Card> CardFormatter::Deserialize(MessagePackReader& reader
         default: reader.Skip(); break;
         }
     }
-    return std::make_shared<const Card>(suits, values, rarity, powerType, std::move(power));
+    return std::make_shared<const Card>(suits.ToList(), values.ToList(), rarity, powerType, std::move(power));
 }
 
 void CardFormatter::DeserializeDrawable(MessagePackReader& reader, std::vector<std::shared_ptr<const Card>>& cards,
