@@ -11,7 +11,13 @@
 #include "Engine/core/Scene.h"
 #include "Engine/render/MeshBuilder.h"
 #include "Engine/render/MeshRenderer.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/Label.h"
+#include "Engine/ui/RectTransform.h"
+#include "Source/ui/goals/AscendGoalController.h"
+#include "Source/ui/goals/JesterHealthGoalController.h"
 #include "Source/ui/goals/MainGoalControllerCoinHolder.h"
+#include "Source/views/screens/ScreenKit.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -22,13 +28,29 @@ using engine::render::RenderDevice;
 
 namespace {
 
-// The coins stand in stacks at the right margin, below the confetti cannon and beside the jar.
-constexpr glm::vec3 COIN_STACKS_AT{74.0f, -36.0f, -3.0f};
+// The coins stand in stacks at the right margin, below the confetti cannon and beside the jar, clear
+// of the buttons in the screen's corner.
+constexpr glm::vec3 COIN_STACKS_AT{74.0f, -27.0f, -3.0f};
 constexpr float COIN_PITCH = 3.1f;
 constexpr float COIN_THICKNESS = 0.8f;
 constexpr glm::vec3 THRONE_AT{30.0f, 34.0f, 12.0f};
 // The horn stands on the ascension platform.
 constexpr glm::vec3 PLATFORM_AT{-66.0f, -23.6f, -4.0f};
+
+// The goals' signs: small world-space cards whose units are this many world units, drawn in front
+// of what they label. Their texts are the goal displays' own labels.
+constexpr float SIGN_SCALE = 0.075f;
+constexpr float SIGN_PIXELS_PER_UNIT = 1.0f;
+const engine::Color SIGN_COLOR{0.10f, 0.07f, 0.20f, 0.82f};
+// Above the coin stacks, below the confetti cannon.
+constexpr glm::vec3 COIN_SIGN_AT{90.0f, -14.4f, -5.0f};
+constexpr glm::vec2 COIN_SIGN_SIZE{420.0f, 92.0f};
+// Under the jester's health bar.
+constexpr glm::vec3 HEALTH_SIGN_AT{29.0f, 43.6f, 10.0f};
+constexpr glm::vec2 HEALTH_SIGN_SIZE{300.0f, 54.0f};
+// In the sky at the upper left, above the crystal ball; shown with the ascension platform.
+constexpr glm::vec3 ASCEND_SIGN_AT{-83.0f, 45.0f, -6.0f};
+constexpr glm::vec2 ASCEND_SIGN_SIZE{480.0f, 196.0f};
 
 struct GoalResources {
     RenderDevice* device = nullptr;
@@ -103,6 +125,62 @@ void StackCoins(const engine::Scene& scene, const GoalResources& r) {
     }
 }
 
+// A sign standing at a world point: a world-space canvas with a dark rounded card.
+engine::GameObject* Sign(GameObject* parent, const char* name, const glm::vec3& at, glm::vec2 size) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    GameObject* object = rect->GetGameObject();
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::CanvasRenderMode::WorldSpace;
+    canvas->dynamicPixelsPerUnit = SIGN_PIXELS_PER_UNIT;
+    object->GetTransform().SetPosition(at);
+    object->GetTransform().localScale = glm::vec3(SIGN_SCALE);
+    rect->anchoredPosition = {object->GetTransform().localPosition.x, object->GetTransform().localPosition.y};
+    rect->sizeDelta = size;
+    ScreenKit::RoundedPanel(rect, SIGN_COLOR)->raycastTarget = false;
+    return object;
+}
+
+// A line of a sign, a band of its card from top to top + height (in the sign's units).
+engine::Label* Line(GameObject* sign, const char* name, float top, float height, float fontSize,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, sign);
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->pivot = {0.5f, 1.0f};
+    rect->anchoredPosition = {0.0f, -top};
+    rect->sizeDelta = {-24.0f, height};
+    return ScreenKit::Text(rect, fontSize, alignment);
+}
+
+void SignCoinHolder(const engine::Scene& scene) {
+    GameObject* object = FindRoot(scene, "CoinHolder");
+    auto* holder = object ? object->GetComponent<MainGoalControllerCoinHolder>() : nullptr;
+    if (!holder) return;
+    GameObject* sign = Sign(object, "CoinGoalSign", COIN_SIGN_AT, COIN_SIGN_SIZE);
+    holder->currentText = Line(sign, "Current", 4.0f, 42.0f, 32.0f);
+    holder->totalText = Line(sign, "Total", 46.0f, 42.0f, 32.0f);
+}
+
+void SignJesterHealth(const engine::Scene& scene) {
+    GameObject* object = FindRoot(scene, "JesterHealth");
+    auto* health = object ? object->GetComponent<JesterHealthGoalController>() : nullptr;
+    if (!health) return;
+    GameObject* sign = Sign(object, "JesterHealthSign", HEALTH_SIGN_AT, HEALTH_SIGN_SIZE);
+    health->text = Line(sign, "Health", 3.0f, 48.0f, 36.0f);
+}
+
+void SignAscension(const engine::Scene& scene) {
+    GameObject* object = FindRoot(scene, "AscendPanel");
+    auto* panel = object ? object->GetComponent<AscendGoalController>() : nullptr;
+    GameObject* platform = FindRoot(scene, "AscensionPlatform");
+    if (!panel || !platform) return;
+    // Shown while the platform is, once the first goal has opened the way to ascending.
+    GameObject* sign = Sign(platform, "AscendSign", ASCEND_SIGN_AT, ASCEND_SIGN_SIZE);
+    engine::Label* text = Line(sign, "Text", 6.0f, 138.0f, 32.0f, engine::TextAnchor::MiddleLeft);
+    text->lineSpacing = 1.05f;
+    panel->text = text;
+    panel->progressText = Line(sign, "Progress", 146.0f, 44.0f, 28.0f, engine::TextAnchor::MiddleLeft);
+}
+
 }  // namespace
 
 void GoalSceneViews::Build(engine::Scene& scene) {
@@ -113,4 +191,7 @@ void GoalSceneViews::Build(engine::Scene& scene) {
     Dress(scene, "AscensionPlatform", PLATFORM_AT, r.platform,
           Paint("AscensionPlatform", {0.60f, 0.50f, 1.0f, 1.0f}, {0.30f, 0.22f, 0.60f, 1.0f}));
     Dress(scene, "AscensionPlatformLocked", PLATFORM_AT, r.platform, Paint("AscensionPlatformLocked", {0.22f, 0.20f, 0.28f, 1.0f}));
+    SignCoinHolder(scene);
+    SignJesterHealth(scene);
+    SignAscension(scene);
 }

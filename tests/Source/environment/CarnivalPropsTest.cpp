@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/audio/AudioSource.h"
+#include "Engine/audio/NullAudioDevice.h"
 #include "Engine/core/Application.h"
 #include "Engine/core/Camera.h"
 #include "Engine/core/GameObject.h"
@@ -17,7 +19,7 @@
 #include "Source/environment/CarnivalStage.h"
 #include "Source/environment/StageLayout.h"
 #include "Source/environment/props/CrystalBallGlobeController.h"
-#include "Source/environment/props/ObjectCameraAnchorHelper.h"
+#include "Source/environment/props/GlobeController.h"
 
 namespace {
 
@@ -147,6 +149,25 @@ TEST_F(CarnivalPropsTest, TheCrystalBallShowsACardAndEachTurnRollsANewOne) {
     ASSERT_TRUE(ball->rolledCard);
     EXPECT_EQ(card->GetBindedCard(), ball->rolledCard);
     EXPECT_NE(card->GetBindedCard(), first);
+}
+
+TEST_F(CarnivalPropsTest, TheGlobesWhirrFollowsItsSpin) {
+    auto* globe = Root("Globe")->GetComponent<GlobeController>();
+    ASSERT_TRUE(globe);
+    const RotatorController& rotator = *globe->rotators.front();
+    const engine::AudioSource* whirr = rotator.audioSource.Get();
+    ASSERT_TRUE(whirr && whirr->IsPlaying());
+    const auto& device = dynamic_cast<const engine::NullAudioDevice&>(engine::AudioDevice::Current());
+    const auto voicePitch = [&] { return device.Find(whirr->GetVoice())->settings.pitch; };
+    EXPECT_EQ(voicePitch(), 0.0f) << "silent at rest";
+    globe->AddSpinVelocity();
+    globe->AddSpinVelocity();
+    app.RunFrame(FRAME);
+    EXPECT_GT(rotator.currentSpeed, 0.0f);
+    EXPECT_EQ(voicePitch(), rotator.currentSpeed / rotator.maxSpinSpeed);
+    for (int i = 0; i < 400; ++i) app.RunFrame(FRAME);
+    EXPECT_EQ(rotator.currentSpeed, 0.0f);
+    EXPECT_EQ(voicePitch(), 0.0f) << "and falls silent again as it stops";
 }
 
 }  // namespace

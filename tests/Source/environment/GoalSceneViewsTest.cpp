@@ -1,0 +1,60 @@
+#include "Source/environment/GoalSceneViews.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/core/Application.h"
+#include "Engine/core/GameObject.h"
+#include "Engine/core/Scene.h"
+#include "Engine/core/SceneManager.h"
+#include "Engine/ui/Canvas.h"
+#include "Source/data/GlobalDataStore.h"
+#include "Source/dialogs/CharacterDialogKey.h"
+#include "Source/ui/goals/AscendGoalController.h"
+#include "Source/ui/goals/CarnivalSceneSetup.h"
+#include "Source/ui/goals/JesterHealthGoalController.h"
+#include "Source/ui/goals/MainGoalControllerCoinHolder.h"
+
+namespace {
+
+// Whether a label is drawn: it stands under a canvas that stands in the scene.
+bool OnASign(const engine::Label* label) {
+    if (!label) return false;
+    for (const engine::GameObject* at = label->GetGameObject(); at; at = at->GetParent())
+        if (const auto* canvas = at->GetComponent<engine::Canvas>())
+            return canvas->renderMode == engine::CanvasRenderMode::WorldSpace;
+    return false;
+}
+
+// The goal displays write their texts onto signs in the scene, and the ascension sign stands only
+// while the ascension platform is unlocked.
+TEST(GoalSceneViews, TheGoalsTextsStandOnSignsInTheScene) {
+    for (const bool unlocked : {false, true}) {
+        GlobalDataStore::ds = DataStore();
+        GlobalDataStore::ds.seenDialogs = {CharacterDialogKey::JokerIntro};
+        if (unlocked) GlobalDataStore::ds.seenDialogs.insert(CharacterDialogKey::FirstGoal);
+        engine::Application app;
+        app.GetSceneManager().RegisterScene("Goals", [](engine::Scene& scene) {
+            CarnivalSceneSetup::Build(scene);
+            GoalSceneViews::Build(scene);
+        });
+        app.GetSceneManager().LoadScene("Goals");
+        app.RunFrame(1.0f / 60.0f);
+        const engine::Scene& scene = *app.GetSceneManager().GetActiveScene();
+
+        const auto* holder = scene.FindComponentInChildren<MainGoalControllerCoinHolder>();
+        const auto* health = scene.FindComponentInChildren<JesterHealthGoalController>();
+        const auto* ascend = scene.FindComponentInChildren<AscendGoalController>(true);
+        ASSERT_TRUE(holder && health && ascend);
+        for (const engine::Label* label : {holder->currentText.Get(), holder->totalText.Get(), health->text.Get(),
+                                           ascend->text.Get(), ascend->progressText.Get()}) {
+            ASSERT_TRUE(OnASign(label));
+            EXPECT_FALSE(label->GetText().empty()) << label->GetName();
+        }
+        EXPECT_EQ(health->text->GetText(), "1B / 1B");
+        EXPECT_EQ(ascend->text->GetGameObject()->IsActiveInHierarchy(), unlocked) << "shown with the platform";
+        EXPECT_TRUE(holder->totalText->GetGameObject()->IsActiveInHierarchy());
+    }
+    GlobalDataStore::ds = DataStore();
+}
+
+}  // namespace
