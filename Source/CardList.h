@@ -29,7 +29,8 @@ public:
     // A new empty list, an object of its own.
     CardList() : identity(NextIdentity()) {}
     CardList(std::initializer_list<T> values) : CardList(std::span<const T>(values.begin(), values.size())) {}
-    explicit CardList(std::span<const T> values) : identity(NextIdentity()), count(static_cast<std::uint32_t>(values.size()))
+    explicit CardList(std::span<const T> values)
+        : identity(NextIdentity()), count(static_cast<std::uint32_t>(values.size()))
     {
         if (values.size() <= INLINE_CAPACITY)
             std::copy(values.begin(), values.end(), inlineItems.begin());
@@ -38,7 +39,8 @@ public:
         bits = BitsOf(values);
     }
     // A long list keeps the vector's own storage.
-    explicit CardList(std::vector<T> values) : identity(NextIdentity()), count(static_cast<std::uint32_t>(values.size()))
+    explicit CardList(std::vector<T> values)
+        : identity(NextIdentity()), count(static_cast<std::uint32_t>(values.size()))
     {
         if (values.size() <= INLINE_CAPACITY)
             std::copy(values.begin(), values.end(), inlineItems.begin());

@@ -16,9 +16,9 @@ class Card;
 // set's first n members are the first n in list order, as the ladder requires.
 //
 // Each entry's values and suits are kept as one bit word, and each value keeps the mask of its
-// entries. The sets by value and by suit hold each card once: a card that is the same card as
-// an earlier one (Card::IsSameCard) counts once. Straights over the whole hand match window values to
-// list entries, as many as there are, and report the matched cards once each.
+// entries. The sets by value and by suit hold each card once: a card that is the same card as an
+// earlier one (Card::IsSameCard) counts once. Straights over the whole hand match window values
+// to list entries, as many as there are, and report the matched cards once each.
 class HandEvaluatorLayout {
 public:
     using Mask = std::uint64_t;
