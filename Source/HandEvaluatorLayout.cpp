@@ -230,9 +230,12 @@ bool HandEvaluatorLayout::FindBestTwoGroups(int group1Size, int group2Size, Hand
 
 bool HandEvaluatorLayout::FindBestThreePairs(HandClassification& found) const
 {
+    const std::uint32_t pairValues = ValuesWithAtLeast(2) & PAIR_VALUES;
+    if (Count(pairValues) < 3)
+        return false;
     std::array<Mask, ACE + 1> pairs{};
     int pairCount = 0;
-    for (std::uint32_t values = ValuesWithAtLeast(2) & PAIR_VALUES; values != 0;) {
+    for (std::uint32_t values = pairValues; values != 0;) {
         const int value = Highest(values);
         values ^= 1u << value;
         pairs[pairCount++] = FirstOf(ByValue(value), 2);
