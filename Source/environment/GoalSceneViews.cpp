@@ -14,6 +14,7 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/RectTransform.h"
+#include "Source/environment/GoalBar.h"
 #include "Source/ui/goals/AscendGoalController.h"
 #include "Source/ui/goals/JesterHealthGoalController.h"
 #include "Source/ui/goals/MainGoalControllerCoinHolder.h"
@@ -50,7 +51,7 @@ constexpr glm::vec3 HEALTH_SIGN_AT{29.0f, 43.6f, 10.0f};
 constexpr glm::vec2 HEALTH_SIGN_SIZE{300.0f, 54.0f};
 // In the sky at the upper left, above the crystal ball; shown with the ascension platform.
 constexpr glm::vec3 ASCEND_SIGN_AT{-83.0f, 45.0f, -6.0f};
-constexpr glm::vec2 ASCEND_SIGN_SIZE{480.0f, 196.0f};
+constexpr glm::vec2 ASCEND_SIGN_SIZE{480.0f, 218.0f};
 
 struct GoalResources {
     RenderDevice* device = nullptr;
@@ -178,7 +179,16 @@ void SignAscension(const engine::Scene& scene) {
     engine::Label* text = Line(sign, "Text", 6.0f, 138.0f, 32.0f, engine::TextAnchor::MiddleLeft);
     text->lineSpacing = 1.05f;
     panel->text = text;
-    panel->progressText = Line(sign, "Progress", 146.0f, 44.0f, 28.0f, engine::TextAnchor::MiddleLeft);
+    // The way to the next chip: the panel's fill, drawn as a bar over its figures.
+    engine::RectTransform* track = engine::RectTransform::Create("ProgressBar", sign);
+    track->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    track->pivot = {0.5f, 1.0f};
+    track->anchoredPosition = {0.0f, -148.0f};
+    track->sizeDelta = {-24.0f, 16.0f};
+    auto* bar = sign->AddComponent<GoalBar>();
+    bar->source = panel->progressFill;
+    bar->bar = ScreenKit::Bar(track, ScreenKit::PRIMARY_COLOR);
+    panel->progressText = Line(sign, "Progress", 168.0f, 44.0f, 28.0f, engine::TextAnchor::MiddleLeft);
 }
 
 }  // namespace

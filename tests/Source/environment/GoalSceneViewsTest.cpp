@@ -8,6 +8,7 @@
 #include "Engine/core/SceneManager.h"
 #include "Engine/ui/Canvas.h"
 #include "Source/data/GlobalDataStore.h"
+#include "Source/environment/GoalBar.h"
 #include "Source/dialogs/CharacterDialogKey.h"
 #include "Source/ui/goals/AscendGoalController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
@@ -53,6 +54,12 @@ TEST(GoalSceneViews, TheGoalsTextsStandOnSignsInTheScene) {
         EXPECT_EQ(health->text->GetText(), "1B / 1B");
         EXPECT_EQ(ascend->text->GetGameObject()->IsActiveInHierarchy(), unlocked) << "shown with the platform";
         EXPECT_TRUE(holder->totalText->GetGameObject()->IsActiveInHierarchy());
+        if (!unlocked) continue;
+        ascend->progressFill->SetFillAmount(0.25f);
+        app.RunFrame(1.0f / 60.0f);
+        const auto* bar = ascend->text->GetGameObject()->GetParent()->GetComponent<GoalBar>();
+        ASSERT_TRUE(bar && bar->bar);
+        EXPECT_EQ(bar->bar->GetFillAmount(), 0.25f) << "the bar draws the panel's fill";
     }
     GlobalDataStore::ds = DataStore();
 }
