@@ -59,6 +59,6 @@ void HudBar::Build(engine::Scene& scene) {
     manager->runesContainer = runes;
     manager->bonusText = bonus;
     manager->timerContainer = timer->GetGameObject();
-    manager->dialogController = scene.FindComponentInChildren<DialogController>();
+    manager->dialogController = scene.FindComponentInChildren<DialogController>(true);
     phases->SetActive(true);
 }
