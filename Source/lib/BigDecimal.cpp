@@ -116,47 +116,40 @@ void BigDecimal::SetNormalised(std::int64_t exponent) {
     if (exponent < INT_LOWEST || exponent > INT_HIGHEST)
         throw ExponentOutOfRange(exponent);
     exponent_ = static_cast<int>(exponent);
-    UpdateMagnitudeKey();
+    magnitudeKey_ = UNKNOWN_KEY;
 }
 
-void BigDecimal::UpdateMagnitudeKey() { SetMagnitudeKey(); }
-
-void BigDecimal::SetMagnitudeKey() {
-    if (mantissa_.IsZero()) {
-        magnitudeKey_ = 0;
-        return;
+int BigDecimal::FillMagnitudeKey() const {
+    int key = 0;
+    if (!mantissa_.IsZero()) {
+        // floor(KEY_UNITS e log2 10), from log2 10 in 61-bit fixed point; the error is far below
+        // one for any int exponent.
+        constexpr std::int64_t LOG2_OF_TEN_Q61 = 0x6A4D3C25E68DC57FLL;
+        constexpr std::int64_t OFFSET = std::int64_t{1} << 30;
+        constexpr std::int64_t LIMIT = OFFSET - 2 * MAGNITUDE_KEY_MARGIN;
+        const auto power = static_cast<std::int64_t>(
+            (static_cast<__int128>(std::int64_t{exponent_}) * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
+        std::size_t bitLength = 0;
+        const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
+        const std::int64_t m = KEY_UNITS * (static_cast<std::int64_t>(bitLength) - 1) +
+                               KEY_FRACTIONS[(leading >> (63 - KEY_FRACTION_BITS)) & (KEY_UNITS - 1)] + power;
+        key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
+        key = mantissa_.IsNegative() ? -key : key;
     }
-    std::size_t bitLength = 0;
-    const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
-    magnitudeKey_ = MagnitudeKey(static_cast<std::int64_t>(bitLength), leading, exponent_, mantissa_.IsNegative());
+    std::atomic_ref<int>(magnitudeKey_).store(key, std::memory_order_relaxed);
+    return key;
 }
 
-int BigDecimal::MagnitudeKey(std::int64_t bitLength, std::uint64_t leadingBits, int exponent, bool negative) {
-    // floor(KEY_UNITS e log2 10), from log2 10 in 61-bit fixed point; the error is far below one
-    // for any int exponent.
-    constexpr std::int64_t LOG2_OF_TEN_Q61 = 0x6A4D3C25E68DC57FLL;
-    constexpr std::int64_t OFFSET = std::int64_t{1} << 30;
-    constexpr std::int64_t LIMIT = OFFSET - 2 * MAGNITUDE_KEY_MARGIN;
-    // Both factors widened from 64 bits: one signed multiply into two words.
-    const auto power = static_cast<std::int64_t>(
-        (static_cast<__int128>(std::int64_t{exponent}) * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
-    const std::int64_t m = KEY_UNITS * (bitLength - 1) +
-                           KEY_FRACTIONS[(leadingBits >> (63 - KEY_FRACTION_BITS)) & (KEY_UNITS - 1)] + power;
-    const auto key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
-    return negative ? -key : key;
-}
-
-void BigDecimal::SetShortNormalised(int exponent, const BigInteger::ShortSummary& summary) {
-    if (summary.endsInZero) [[unlikely]] {
+void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
+    if (endsInZero) [[unlikely]] {
         SetNormalised(exponent);
         return;
     }
-    if (mantissa_.IsZero()) {
-        // Zero keeps the exponent 0 and key 0 of a default value.
-        return;
+    // Zero keeps the exponent 0 and key 0 of a default value.
+    if (!mantissa_.IsZero()) {
+        exponent_ = exponent;
+        magnitudeKey_ = UNKNOWN_KEY;
     }
-    exponent_ = exponent;
-    magnitudeKey_ = MagnitudeKey(summary.bitLength, summary.leadingBits, exponent, mantissa_.IsNegative());
 }
 
 void BigDecimal::Normalize() { SetNormalised(exponent_); }
@@ -214,7 +207,8 @@ BigDecimal::operator unsigned int() const { return WholePart(mantissa_, exponent
 BigDecimal BigDecimal::operator-() const {
     BigDecimal result = *this;
     result.mantissa_.Negate();
-    result.magnitudeKey_ = -magnitudeKey_;
+    const int key = result.magnitudeKey_;
+    result.magnitudeKey_ = key == UNKNOWN_KEY ? key : -key;
     return result;
 }
 
@@ -259,11 +253,11 @@ BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool
         result = AddLong(left, right, subtract);
         return result;
     }
-    const BigInteger::ShortSummary summary =
+    const bool endsInZero =
         BigInteger::AddScaledShort(result.mantissa_, high.mantissa_, static_cast<unsigned>(gap), low.mantissa_, subtract);
     // With the right operand scaled that gave right * 10^gap - left.
     result.mantissa_.NegateIf(subtract && !leftHigher);
-    result.SetShortNormalised(low.exponent_, summary);
+    result.SetShortNormalised(low.exponent_, endsInZero);
     return result;
 }
 
@@ -340,7 +334,8 @@ BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return a - b * 
 
 int BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
     // Keys this close mean one sign on both sides, or zero on both.
-    const int sign = (a.magnitudeKey_ > 0) - (a.magnitudeKey_ < 0);
+    const int key = a.KnownKey();
+    const int sign = (key > 0) - (key < 0);
     // Close amounts fall either way at random: the operands are ordered, and the order turned
     // back round, by masks and arithmetic rather than by branches the predictor would miss.
     const bool aHigher = a.exponent_ >= b.exponent_;

@@ -2,12 +2,14 @@
 
 #include <any>
 #include <array>
+#include <atomic>
 #include <compare>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -49,6 +51,17 @@ public:
     static constexpr double MAX_POW_EXPONENT = 100000.0;
 
     BigDecimal() = default;
+    // Copies read the other value's key as an ordering on another thread may fill it in.
+    BigDecimal(const BigDecimal& other)
+        : mantissa_(other.mantissa_), exponent_(other.exponent_), magnitudeKey_(other.KnownKey()) {}
+    BigDecimal& operator=(const BigDecimal& other) {
+        mantissa_ = other.mantissa_;
+        exponent_ = other.exponent_;
+        magnitudeKey_ = other.KnownKey();
+        return *this;
+    }
+    BigDecimal(BigDecimal&& other) noexcept = default;
+    BigDecimal& operator=(BigDecimal&& other) noexcept = default;
     BigDecimal(BigInteger mantissa, int exponent);
     BigDecimal(const BigInteger& value) : BigDecimal(value, 0) {}
     BigDecimal(BigInteger&& value) : BigDecimal(std::move(value), 0) {}
@@ -75,11 +88,11 @@ public:
     // construction.
     void SetMantissa(BigInteger mantissa) {
         mantissa_ = std::move(mantissa);
-        UpdateMagnitudeKey();
+        magnitudeKey_ = UNKNOWN_KEY;
     }
     void SetExponent(int exponent) {
         exponent_ = exponent;
-        UpdateMagnitudeKey();
+        magnitudeKey_ = UNKNOWN_KEY;
     }
 
     // Mantissa / 10^-Exponent or Mantissa * 10^Exponent in double arithmetic, the mantissa taken
@@ -117,7 +130,7 @@ public:
     // magnitude keys alone; only close ones compare digits.
     friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
         // Keys of opposite signs may lie more than an int apart. One test for both sides of the margin.
-        const std::int64_t keyGap = std::int64_t{a.magnitudeKey_} - b.magnitudeKey_;
+        const std::int64_t keyGap = std::int64_t{a.MagnitudeKey()} - b.MagnitudeKey();
         if (static_cast<std::uint64_t>(keyGap + MAGNITUDE_KEY_MARGIN - 1) >= 2 * MAGNITUDE_KEY_MARGIN - 1)
             return keyGap <=> 0;
         return CompareExactly(a, b) <=> 0;
@@ -159,9 +172,9 @@ private:
     // Normalises the mantissa in place under a wide exponent, failing clearly when the result
     // leaves the int range.
     void SetNormalised(std::int64_t exponent);
-    // The same for a fresh short result from what its fixed pass learnt of it, under an exponent
+    // The same for a fresh short result already known to end in a zero or not, under an exponent
     // in range; inline where results are built, so that one operation is one function.
-    [[gnu::always_inline]] inline void SetShortNormalised(int exponent, const BigInteger::ShortSummary& summary);
+    [[gnu::always_inline]] inline void SetShortNormalised(int exponent, bool endsInZero);
     // left + right, or left - right when subtract.
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
     // The same for amounts too long or too far apart for the fixed passes.
@@ -180,14 +193,20 @@ private:
         const auto secondAddress = reinterpret_cast<std::uintptr_t>(&second);
         return *reinterpret_cast<const BigDecimal*>((firstAddress & mask) | (secondAddress & ~mask));
     }
-    // Recomputes magnitudeKey_ from the two fields; every write of them ends here.
-    void UpdateMagnitudeKey();
-    // Its body, inline where results are built.
-    [[gnu::always_inline]] inline void SetMagnitudeKey();
-    // The key of a non-zero value from its mantissa's bit length and leading bits (as
-    // BigInteger::LeadingBits gives them), its exponent and its sign.
-    [[gnu::always_inline]] inline static int MagnitudeKey(std::int64_t bitLength, std::uint64_t leadingBits,
-                                                          int exponent, bool negative);
+    // The magnitude key, worked out by the first ordering that needs it: most results (sums
+    // within a formula, products on the way to a payout) are never ordered, and a result built
+    // in a few dozen instructions would spend a third of them on its key.
+    int MagnitudeKey() const {
+        const int key = KnownKey();
+        return key != UNKNOWN_KEY ? key : FillMagnitudeKey();
+    }
+    // magnitudeKey_ as it stands, UNKNOWN_KEY until an ordering fills it in. Orderings are const
+    // and may run on any thread, so the field is read and written as a relaxed atomic (a plain
+    // move on the machines the game runs on).
+    int KnownKey() const { return std::atomic_ref<int>(magnitudeKey_).load(std::memory_order_relaxed); }
+    // Works the key out from the two fields and stores it.
+    int FillMagnitudeKey() const;
+    static constexpr int UNKNOWN_KEY = std::numeric_limits<int>::min();
     // Truncate with a wide precision (Floor's can leave the int range).
     static BigDecimal TruncateWide(const BigDecimal& normalised, std::int64_t precision);
 
@@ -221,13 +240,13 @@ private:
 
     BigInteger mantissa_;
     int exponent_ = 0;
-    // Derived from the two fields and never saved: the sign times (2^30 + m), m being
-    // KEY_UNITS log2 |value| rounded down through the mantissa's bit length, the bits after its
+    // Derived from the two fields and never saved, UNKNOWN_KEY until an ordering needs it: the
+    // sign times (2^30 + m), m being KEY_UNITS log2 |value| rounded down through the mantissa's bit length, the bits after its
     // leading one and floor(KEY_UNITS Exponent log2 10), clamped to within 2 MAGNITUDE_KEY_MARGIN
     // of +-2^30; 0 for zero. Values whose keys differ by MAGNITUDE_KEY_MARGIN or more are ordered
     // by their keys, which covers nearly all amounts more than about 1% apart, and keys of either
     // sign lie further apart than that. It sits in what would otherwise be padding.
-    int magnitudeKey_ = 0;
+    mutable int magnitudeKey_ = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const BigDecimal& value);

@@ -184,22 +184,15 @@ public:
     static bool IsShort(const BigInteger& value) {
         return static_cast<unsigned>(value.size_ + SHORT_LIMBS) <= 2 * SHORT_LIMBS;
     }
-    // What a fixed pass learns of its result on the way, so that the amount built on it need not
-    // read it again: whether it is a non-zero multiple of ten, and (for a non-zero result) its bit
-    // length and leading bits as LeadingBits gives them.
-    struct ShortSummary {
-        bool endsInZero;
-        int bitLength;
-        std::uint64_t leadingBits;
-    };
     // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and non-zero
-    // and tenExponent <= MAX_SHORT_TEN_EXPONENT; sum must be a fresh value.
-    [[gnu::always_inline]] inline static ShortSummary AddScaledShort(BigInteger& sum, const BigInteger& scaled,
-                                                              unsigned int tenExponent, const BigInteger& addend,
-                                                              bool subtract);
-    // product = a * b, both short and non-zero.
-    [[gnu::always_inline]] inline static ShortSummary MultiplyShort(BigInteger& product, const BigInteger& a,
-                                                             const BigInteger& b);
+    // and tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of
+    // ten. sum must not be either operand.
+    [[gnu::always_inline]] inline static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled,
+                                                      unsigned int tenExponent, const BigInteger& addend,
+                                                      bool subtract);
+    // product = a * b, both short and non-zero; the same return.
+    [[gnu::always_inline]] inline static bool MultiplyShort(BigInteger& product, const BigInteger& a,
+                                                     const BigInteger& b);
     // The sign of |scaled| * 10^tenExponent - |other| (-1, 0 or 1), from the whole product in one
     // pass: scaled short, other of up to one limb more (the lower of two close amounts has the
     // longer mantissa) and tenExponent <= MAX_SHORT_TEN_EXPONENT.
@@ -327,10 +320,10 @@ private:
     // Takes the first N limbs, just written through words (this value's Limbs()), as the
     // magnitude with the given sign, endsInZero telling whether it is a multiple of ten.
     template <int N>
-    [[gnu::always_inline]] inline ShortSummary SetShortResult(const mp_limb_t* words, bool negative, bool endsInZero);
+    [[gnu::always_inline]] inline bool SetShortResult(const mp_limb_t* words, bool negative, bool endsInZero);
     // AddScaledShort over operands of N limbs and a power of ten of P.
     template <int N, int P>
-    [[gnu::always_inline]] inline static ShortSummary AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
+    [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
                                const BigInteger& addend, bool subtract);
     // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
     // CompareAbsScaledShort with a power of ten of two or three words, out of line.
@@ -550,22 +543,17 @@ private:
 // The fixed passes of short sums and products, inline so that a whole amount operation compiles
 // into one function.
 template <int N>
-BigInteger::ShortSummary BigInteger::SetShortResult(const mp_limb_t* words, bool negative, bool endsInZero) {
+bool BigInteger::SetShortResult(const mp_limb_t* words, bool negative, bool endsInZero) {
     // Every value has room for INLINE_LIMBS limbs, so a short result needs no reserve.
     static_assert(N <= INLINE_LIMBS);
     const int count = BigIntegerShortPasses::CountWords<N>(words);
     size_ = negative ? -count : count;
-    // The top word and the one below it, read at valid places whatever the count.
-    const mp_limb_t top = words[std::max(count - 1, 0)];
-    const mp_limb_t next = words[std::max(count - 2, 0)] & (mp_limb_t{0} - static_cast<mp_limb_t>(count > 1));
-    const int shift = __builtin_clzll(top | 1);
-    return {static_cast<bool>((count != 0) & endsInZero), count * 64 - shift, (top << shift) | ((next >> 1) >> (63 - shift))};
+    return (count != 0) & endsInZero;
 }
 
 template <int N, int P>
-BigInteger::ShortSummary BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled,
-                                                    const mp_limb_t (&power)[P], const BigInteger& addend,
-                                                    bool subtract) {
+bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
+                                const BigInteger& addend, bool subtract) {
     mp_limb_t a[N];
     mp_limb_t b[N];
     scaled.ShortLimbs(a);
@@ -592,9 +580,8 @@ BigInteger::ShortSummary BigInteger::AddScaledWords(BigInteger& sum, const BigIn
     return sum.SetShortResult<N + P>(words, negative != borrow, endsInZero);
 }
 
-inline BigInteger::ShortSummary BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled,
-                                                           unsigned int tenExponent, const BigInteger& addend,
-                                                           bool subtract) {
+inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
+                                       const BigInteger& addend, bool subtract) {
     // Amounts read from doubles take one limb: their sums take three words, not five. Gaps of
     // more than 38 places are rare, so the wider power costs the common sums nothing.
     const bool oneLimb = (scaled.LimbCount() | addend.LimbCount()) <= 1;
@@ -610,8 +597,7 @@ inline BigInteger::ShortSummary BigInteger::AddScaledShort(BigInteger& sum, cons
                    : AddScaledWords<SHORT_LIMBS, 3>(sum, scaled, power, addend, subtract);
 }
 
-inline BigInteger::ShortSummary BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a,
-                                                          const BigInteger& b) {
+inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b) {
     const bool negative = (a.size_ < 0) != (b.size_ < 0);
     mp_limb_t* words = product.Limbs();
     if ((a.LimbCount() | b.LimbCount()) <= 1) {
