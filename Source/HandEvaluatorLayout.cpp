@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 #include <stdexcept>
 
 #include "Source/Card.h"
@@ -354,14 +355,13 @@ bool HandEvaluatorLayout::FindStraightIn(Mask candidates, std::uint32_t present,
 bool HandEvaluatorLayout::TryWindowsFrom(std::uint32_t starts, Mask candidates, int length,
                                          HandClassification& found) const
 {
+    static constexpr int RUN[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    static_assert(std::size(RUN) == VALUE_COUNT, "one entry per value");
     while (starts != 0) {
         const int start = Highest(starts);
         starts ^= 1u << start;
-        int window[HandClassification::MAX_INVOLVED];
-        for (int i = 0; i < length; ++i)
-            window[i] = start + i;
         Mask matched = 0;
-        if (TryWindow(candidates, window, length, matched))
+        if (TryWindow(candidates, RUN + start, length, matched))
             return Found(found, matched);
     }
     return false;
