@@ -304,18 +304,19 @@ private:
     static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
 
     unsigned int StripDecimalZeros();
-    // The first N limbs of a short non-zero value, those above its length read as zero. The
-    // limbs past the length lie within the value's storage (inline, or a heap block of more), so
-    // they may be read and then dropped by a conditional move rather than a branch.
+    // The first N limbs of a non-zero value of at most MAX_COMPARED_LIMBS limbs (N no more than
+    // that either), those above its length read as zero. The limbs past the length lie within the
+    // value's storage (inline, or a heap block of more), so they may be read and then masked off:
+    // a choice would compile to branches on the length, which falls either way among amounts of
+    // mixed sizes.
     template <int N>
     void ShortLimbs(mp_limb_t (&words)[N]) const {
         const mp_limb_t* limbs = Limbs();
         const int count = LimbCount();
+        const auto& masks = LENGTH_MASKS[static_cast<std::size_t>(count)];
         words[0] = limbs[0];
-        // Masked rather than chosen: a choice compiles to branches on the length, which falls
-        // either way among amounts of mixed sizes.
         for (int i = 1; i < N; ++i)
-            words[i] = limbs[i] & (mp_limb_t{0} - static_cast<mp_limb_t>(count > i));
+            words[i] = limbs[i] & masks[static_cast<std::size_t>(i)];
     }
     // Takes the first N limbs, just written through words (this value's Limbs()), as the
     // magnitude with the given sign, endsInZero telling whether it is a multiple of ten.
@@ -432,6 +433,14 @@ private:
         return powers;
     }();
 
+    // Row n keeps the first n of a short value's limbs and clears the rest.
+    static constexpr std::array<std::array<mp_limb_t, MAX_COMPARED_LIMBS>, MAX_COMPARED_LIMBS + 1> LENGTH_MASKS = [] {
+        std::array<std::array<mp_limb_t, MAX_COMPARED_LIMBS>, MAX_COMPARED_LIMBS + 1> masks{};
+        for (std::size_t count = 0; count < masks.size(); ++count)
+            for (std::size_t i = 0; i < count; ++i)
+                masks[count][i] = ~mp_limb_t{0};
+        return masks;
+    }();
     // 10^0 .. 10^57: the powers of ten that fit three 64-bit words.
     static constexpr std::array<std::array<mp_limb_t, 3>, MAX_SHORT_TEN_EXPONENT + 1> TEN_POWERS_192 = [] {
         std::array<std::array<mp_limb_t, 3>, MAX_SHORT_TEN_EXPONENT + 1> powers{};
