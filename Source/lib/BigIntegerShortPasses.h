@@ -62,28 +62,32 @@ public:
 #endif
     }
 
-    // The N + M words of product = x * y, column by column: each column's products summed into a
-    // three-word accumulator, which then shifts down a word. Nothing is stored but the result.
+    // The N + M words of product = x * y, a row for each word of y: each row's products joined
+    // into one run of words by a chain of add-with-carry, then added into the rows above it.
     template <int N, int M>
     static void Multiply(mp_limb_t* product, const mp_limb_t (&x)[N], const mp_limb_t (&y)[M]) {
-        mp_limb_t low = 0;
-        mp_limb_t middle = 0;
-        mp_limb_t high = 0;
-        for (int column = 0; column < N + M - 1; ++column) {
-            for (int i = column < M ? 0 : column - M + 1; i < N && i <= column; ++i) {
-                mp_limb_t termHigh = 0;
-                const mp_limb_t termLow = MultiplyWide(x[i], y[column - i], termHigh);
-                mp_limb_t carry = 0;
-                low = AddWithCarry(low, termLow, carry);
-                middle = AddWithCarry(middle, termHigh, carry);
-                high += carry;
+        for (int j = 0; j < M; ++j) {
+            mp_limb_t low[N];
+            mp_limb_t high[N];
+            for (int i = 0; i < N; ++i)
+                low[i] = MultiplyWide(x[i], y[j], high[i]);
+            // The row: low[0], then low[i] + high[i - 1] with carries, then high[N - 1] + carry.
+            mp_limb_t row[N + 1];
+            mp_limb_t carry = 0;
+            row[0] = low[0];
+            for (int i = 1; i < N; ++i)
+                row[i] = AddWithCarry(low[i], high[i - 1], carry);
+            row[N] = high[N - 1] + carry;
+            if (j == 0) {
+                for (int i = 0; i <= N; ++i)
+                    product[i] = row[i];
+                continue;
             }
-            product[column] = low;
-            low = middle;
-            middle = high;
-            high = 0;
+            carry = 0;
+            for (int i = 0; i < N; ++i)
+                product[i + j] = AddWithCarry(product[i + j], row[i], carry);
+            product[N + j] = row[N] + carry;
         }
-        product[N + M - 1] = low;
     }
 
     // words += addend over all K words; the caller knows the sum fits.
