@@ -8,6 +8,7 @@
 #include "Engine/io/TemporaryFolder.h"
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
+#include "Source/dialogs/DialogController.h"
 #include "Source/views/hud/CoinCounterHud.h"
 #include "Source/views/hud/CurrencyController.h"
 
@@ -53,6 +54,30 @@ TEST(HudBar, PhasePartsFollowTheSeenDialogsAndAReplacedGame) {
     CurrencyManager::Get().ForceCurrencyUpdate();
     EXPECT_EQ(chips->GetComponent<CurrencyController>()->currencyText->GetText(),
               CurrencyManager::FormatCurrencyWithSprite(BigDecimal(250), CurrencyType::PokerChips));
+    GlobalDataStore::ds = DataStore();
+    engine::PersistentData::SetPath(folder.Path() / "elsewhere");
+}
+
+TEST(HudBar, PhasePartsShowAsADialogIsSeenInAGameSceneBuiltWhileDormant) {
+    engine::TemporaryFolder folder{"hud-bar-dialog-test"};
+    engine::PersistentData::SetPath(folder.Path());
+    engine::Application app;
+    GlobalDataStore::ds = DataStore();
+    DialogController* dialogs = nullptr;
+    app.GetSceneManager().RegisterScene("Hud", [&dialogs](engine::Scene& scene) {
+        dialogs = scene.CreateObject("Dialogs")->AddComponent<DialogController>();
+        CoinCounterHud::Build(scene);
+        HudBar::Build(scene);
+    });
+    app.GetSceneManager().LoadScene("Hud");
+    engine::Scene& scene = *app.GetSceneManager().GetActiveScene();
+    engine::GameObject* runes = Find(scene.FindRoot(CoinCounterHud::CANVAS_NAME), "RuneCounter");
+    ASSERT_TRUE(dialogs && runes);
+    EXPECT_FALSE(runes->IsActiveSelf());
+
+    GlobalDataStore::ds.seenDialogs.insert(CharacterDialogKey::Phase3Start);
+    dialogs->OnDialogSeen.Invoke(CharacterDialogKey::Phase3Start);
+    EXPECT_TRUE(runes->IsActiveSelf()) << "the HUD heard the dialog without a replaced game";
     GlobalDataStore::ds = DataStore();
     engine::PersistentData::SetPath(folder.Path() / "elsewhere");
 }
