@@ -4,6 +4,7 @@
 #include "Engine/core/Event.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Ref.h"
+#include "Engine/core/Scene.h"
 #include "Source/dialogs/DialogController.h"
 
 // A part of the scene that switches between a locked and an unlocked look as the game advances:
@@ -18,6 +19,17 @@ public:
 
     virtual bool IsUnlocked() const = 0;
     void UpdateVisibility();
+
+    // A gate on holder that shows object while unlocked, told of dialogs by the scene's controller;
+    // holder must stay active, so it is never the object it shows.
+    template <typename Gate>
+    static Gate* Attach(engine::GameObject& holder, engine::GameObject& object)
+    {
+        auto* gate = holder.AddComponent<Gate>();
+        gate->dialogController = holder.GetScene()->template FindComponentInChildren<DialogController>(true);
+        gate->unlockedObject = &object;
+        return gate;
+    }
 
 protected:
     void OnEnable() override;

@@ -146,9 +146,7 @@ void ScreenPanels::Build(engine::Scene& scene) {
     runes->notificationBadgeText = runeButton->badgeText;
     runes->bounceScaleParent = runeButton->GetGameObject();
     // Runes only mean something once the jester phase has begun.
-    auto* runeGate = menu->GetGameObject()->AddComponent<Phase3ObjectManager>();
-    runeGate->dialogController = scene.FindComponentInChildren<DialogController>(true);
-    runeGate->unlockedObject = runeButton->GetGameObject();
+    GatedObjectManager::Attach<Phase3ObjectManager>(*menu->GetGameObject(), *runeButton->GetGameObject());
     RunePanel::BuildBuffRow(scene, menu->GetGameObject());
     BuildGlobalActions(menu->GetGameObject());
 

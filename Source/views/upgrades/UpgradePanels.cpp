@@ -4,6 +4,7 @@
 
 #include "Engine/core/GameObject.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/HorizontalLayoutGroup.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/RectMask.h"
@@ -17,6 +18,8 @@
 #include "Engine/particles/ParticleSystemRenderer.h"
 #include "Source/environment/StageLayout.h"
 #include "Source/localization/StaticTextLocalizer.h"
+#include "Source/ui/goals/AscensionPlatformManager.h"
+#include "Source/ui/goals/RunePlatformManager.h"
 #include "Source/views/screens/ScreenKit.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
 
@@ -37,9 +40,9 @@ constexpr float TREE_SCALE = 1.45f;
 
 // A coloured bar button; a shade over its colour takes the button's tint, so a dark normal colour
 // greys the button out.
-MButton* BarButton(engine::GameObject* bar, const std::string& name, engine::Color color, float x)
+MButton* BarButton(engine::GameObject* bar, const std::string& name, engine::Color color)
 {
-    engine::RectTransform* rect = Kit::Rect(name, bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {x, 0.0f},
+    engine::RectTransform* rect = Kit::Rect(name, bar, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 0.0f},
                                             {UpgradePanels::BAR_BUTTON_WIDTH, UpgradePanels::BAR_BUTTON_HEIGHT});
     engine::GameObject* object = rect->GetGameObject();
     Kit::RoundedPanel(rect, color);
@@ -201,14 +204,21 @@ void UpgradePanels::Build(engine::Scene& scene)
     barCanvas->AddComponent<engine::Canvas>()->sortingOrder = BAR_SORTING_ORDER;
     engine::RectTransform* bar = Kit::Rect("BottomBar", barCanvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, BAR_BOTTOM},
                                            {3 * BAR_BUTTON_WIDTH + 2 * BAR_GAP, BAR_BUTTON_HEIGHT});
-    const float step = BAR_BUTTON_WIDTH + BAR_GAP;
+    // The buttons that show stand side by side, centred, however many of them the game has opened.
+    auto* row = bar->GetGameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+    row->spacing = BAR_GAP;
+    row->childAlignment = engine::TextAnchor::MiddleCenter;
     // The global button's caption carries the count of upgrades to buy, kept by its counter.
-    MButton* global = BarButton(bar->GetGameObject(), "Upgrades", Kit::PRIMARY_COLOR, -step);
+    MButton* global = BarButton(bar->GetGameObject(), "Upgrades", Kit::PRIMARY_COLOR);
     global->GetGameObject()->AddComponent<UpgradeContainerButton>()->button = global;
-    MButton* ascension = BarButton(bar->GetGameObject(), "Ascension", ASCENSION_COLOR, 0.0f);
+    MButton* ascension = BarButton(bar->GetGameObject(), "Ascension", ASCENSION_COLOR);
     ascension->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(ASCENSION_TITLE_KEY);
-    MButton* runes = BarButton(bar->GetGameObject(), "Runes", RUNE_COLOR, step);
+    MButton* runes = BarButton(bar->GetGameObject(), "Runes", RUNE_COLOR);
     runes->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(RUNE_TITLE_KEY);
+
+    // The chip and rune stores join the bar as their phases of the game begin.
+    GatedObjectManager::Attach<AscensionPlatformManager>(*bar->GetGameObject(), *ascension->GetGameObject());
+    GatedObjectManager::Attach<RunePlatformManager>(*bar->GetGameObject(), *runes->GetGameObject());
 
     Sign(scene);
     Opens(global, StorePanel(canvasObject, UpgradeType::Global, "Upgrades", GLOBAL_TITLE_KEY));
