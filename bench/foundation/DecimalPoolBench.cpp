@@ -1,7 +1,8 @@
 // Amount arithmetic on a pool of random operands, the workload of record: 17 significant digits
 // (an amount read from a double) and 50 (a quotient), exponent gaps from 0 to 40, comparisons of
-// amounts far apart and of amounts of about the same size. Each iteration takes the next pair of
-// the pool, so no branch predictor or cache learns one pair. Peers on the same operands:
+// amounts far apart and of amounts of about the same size, and a fresh sum ordered at once. Each
+// iteration takes the next pair of the pool, so no branch predictor or cache learns one pair.
+// Peers on the same operands:
 // - cpp_dec_float_50, Boost's fixed 50-digit decimal float, the peer to beat;
 // - mpf_class at 170 bits, GMP's own binary float: the floor of what a GMP-based exact decimal
 //   can reach for 17-digit products and quotients.
@@ -133,6 +134,8 @@ void Register(const char* peer) {
         const auto multiply = [](const Number& a, const Number& b) { return Number(a * b); };
         const auto divide = [](const Number& a, const Number& b) { return Number(a / b); };
         const auto less = [](const Number& a, const Number& b) { return a < b; };
+        // A fresh sum ordered at once: the ordering pays for the sum's magnitude key.
+        const auto addThenLess = [](const Number& a, const Number& b) { return Number(a + b) < a; };
         benchmark::RegisterBenchmark(name("Add").c_str(), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::Arithmetic, add);
         });
@@ -144,6 +147,9 @@ void Register(const char* peer) {
         });
         benchmark::RegisterBenchmark(name("Divide").c_str(), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::Arithmetic, divide);
+        });
+        benchmark::RegisterBenchmark(name("AddThenCompare").c_str(), [=](benchmark::State& s) {
+            Run<Number>(s, digits, Workload::Arithmetic, addThenLess);
         });
         benchmark::RegisterBenchmark(name("CompareFar").c_str(), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::CompareFar, less);
