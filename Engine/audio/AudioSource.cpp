@@ -15,11 +15,21 @@ void AudioSource::Start() {
     if (playOnAwake && !playing) Play();
 }
 
+void AudioSource::OnEnable() {
+    if (playing) StartVoice();
+}
+
+void AudioSource::OnDisable() { StopVoice(); }
+
 void AudioSource::OnDestroy() { StopVoice(); }
 
 void AudioSource::Play() {
-    StopVoice();
     playing = true;
+    StartVoice();
+}
+
+void AudioSource::StartVoice() {
+    StopVoice();
     if (!clip) return;
     VoiceSettings settings;
     settings.volume = volume;

@@ -11,7 +11,8 @@ namespace engine {
 
 // A sound player on an object, such as the background music or a spinning globe's whirr: it plays
 // its clip on the audio device until stopped, looping by default, and its volume and pitch follow
-// while it plays. Without a clip it keeps only whether it is meant to play.
+// while it plays. It falls silent while its object is inactive and plays on when it is active
+// again. Without a clip it keeps only whether it is meant to play.
 class AudioSource : public Component {
 public:
     AudioSource() = default;
@@ -43,9 +44,12 @@ public:
 
 protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    void StartVoice();
     void StopVoice();
 
     std::shared_ptr<AudioClip> clip;

@@ -98,9 +98,15 @@ TEST(AudioSource, PlaysItsClipOnTheDeviceAndFollowsPitchAndVolume) {
         source->Play();
         const engine::VoiceId second = source->GetVoice();
         EXPECT_EQ(device->Find(second)->settings.pitch, 0.75f) << "a new play starts at the source's pitch";
+        object->SetActive(false);
+        EXPECT_FALSE(device->IsPlaying(second)) << "silent while inactive";
+        EXPECT_TRUE(source->IsPlaying());
+        object->SetActive(true);
+        const engine::VoiceId third = source->GetVoice();
+        EXPECT_TRUE(device->IsPlaying(third)) << "and on again when active";
         object->Destroy();
         app.RunFrame(1.0f / 60.0f);
-        EXPECT_FALSE(device->IsPlaying(second));
+        EXPECT_FALSE(device->IsPlaying(third));
     }
     engine::AudioDevice::SetCurrent(std::move(previous));
 }
