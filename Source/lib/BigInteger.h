@@ -304,13 +304,14 @@ private:
     static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
 
     unsigned int StripDecimalZeros();
-    // The first N limbs of a non-zero value of at most MAX_COMPARED_LIMBS limbs (N no more than
-    // that either), those above its length read as zero. The limbs past the length lie within the
+    // The first N limbs of a non-zero value of at most MAX_COMPARED_LIMBS limbs (N up to
+    // INLINE_LIMBS), those above its length read as zero. The limbs past the length lie within the
     // value's storage (inline, or a heap block of more), so they may be read and then masked off:
     // a choice would compile to branches on the length, which falls either way among amounts of
     // mixed sizes.
     template <int N>
     void ShortLimbs(mp_limb_t (&words)[N]) const {
+        static_assert(N <= INLINE_LIMBS);
         const mp_limb_t* limbs = Limbs();
         const int count = LimbCount();
         const auto& masks = LENGTH_MASKS[static_cast<std::size_t>(count)];
@@ -433,9 +434,9 @@ private:
         return powers;
     }();
 
-    // Row n keeps the first n of a short value's limbs and clears the rest.
-    static constexpr std::array<std::array<mp_limb_t, MAX_COMPARED_LIMBS>, MAX_COMPARED_LIMBS + 1> LENGTH_MASKS = [] {
-        std::array<std::array<mp_limb_t, MAX_COMPARED_LIMBS>, MAX_COMPARED_LIMBS + 1> masks{};
+    // Row n keeps the first n of a short value's limbs and clears the rest of its inline room.
+    static constexpr std::array<std::array<mp_limb_t, INLINE_LIMBS>, MAX_COMPARED_LIMBS + 1> LENGTH_MASKS = [] {
+        std::array<std::array<mp_limb_t, INLINE_LIMBS>, MAX_COMPARED_LIMBS + 1> masks{};
         for (std::size_t count = 0; count < masks.size(); ++count)
             for (std::size_t i = 0; i < count; ++i)
                 masks[count][i] = ~mp_limb_t{0};

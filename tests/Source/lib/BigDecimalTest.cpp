@@ -409,6 +409,23 @@ TEST(BigDecimalArithmetic, FixedPassesMatchExactIntegerArithmeticAtEveryWidth) {
     }
 }
 
+// A mantissa that shrank in place keeps its old limbs past its length. Orderings of amounts that
+// agree in every leading digit, across each power's size, read only the limbs in use.
+TEST(BigDecimalComparison, IgnoresLimbsPastAShrunkMantissa) {
+    const std::string high = "1234567890123456789012345";
+    for (int gap : {0, 5, 19, 20, 30, 38, 39, 50, 57}) {
+        for (int nudge : {-1, 0, 1}) {
+            const mpz_class lowDigits = mpz_class(high + Repeat('0', gap)) + nudge;
+            BigDecimal low(BigInteger::Parse(Repeat('9', 150)), 0);
+            low.SetMantissa(BigInteger::Parse(lowDigits.get_str()));
+            low.SetExponent(7 - gap);
+            const BigDecimal value = Dec(high.c_str(), 7);
+            EXPECT_EQ(value.CompareTo(low), -nudge) << "gap " << gap << ", nudge " << nudge;
+            EXPECT_EQ(low.CompareTo(value), nudge) << "gap " << gap << ", nudge " << nudge;
+        }
+    }
+}
+
 TEST(BigDecimalComparison, ObjectsThatAreNotAmounts) {
     const BigDecimal five(5);
     EXPECT_TRUE(five.Equals(std::any(BigDecimal(5))));
