@@ -69,11 +69,7 @@ MButton* ScreenKit::Button(engine::RectTransform* rect, const std::string& capti
 }
 
 engine::Image* ScreenKit::Bar(engine::RectTransform* rect, engine::Color color) {
-    auto* track = rect->GetGameObject()->AddComponent<engine::Image>();
-    track->SetSprite("panel");
-    track->type = engine::ImageType::Sliced;
-    track->color = TRACK_COLOR;
-    track->raycastTarget = false;
+    RoundedPanel(rect, TRACK_COLOR)->raycastTarget = false;
     auto* fill = Fill("Fill", rect->GetGameObject(), 3.0f)->GetGameObject()->AddComponent<engine::Image>();
     fill->type = engine::ImageType::Filled;
     fill->fillMethod = engine::FillMethod::Horizontal;
@@ -84,41 +80,26 @@ engine::Image* ScreenKit::Bar(engine::RectTransform* rect, engine::Color color) 
 
 engine::Slider* ScreenKit::Slider(engine::RectTransform* rect) {
     engine::GameObject* object = rect->GetGameObject();
-    auto* track = object->AddComponent<engine::Image>();
-    track->SetSprite("panel");
-    track->type = engine::ImageType::Sliced;
-    track->color = TRACK_COLOR;
+    engine::Image* track = RoundedPanel(rect, TRACK_COLOR);
     auto* slider = object->AddComponent<engine::Slider>();
     slider->targetGraphic = track;
 
     engine::RectTransform* fillArea = Fill("FillArea", object, 6.0f);
-    engine::RectTransform* fill = engine::RectTransform::Create("Fill", fillArea->GetGameObject());
-    fill->StretchToParent();
-    auto* fillImage = fill->GetGameObject()->AddComponent<engine::Image>();
-    fillImage->SetSprite("panel");
-    fillImage->type = engine::ImageType::Sliced;
-    fillImage->color = PRIMARY_COLOR;
-    fillImage->raycastTarget = false;
+    engine::RectTransform* fill = Fill("Fill", fillArea->GetGameObject());
+    RoundedPanel(fill, PRIMARY_COLOR)->raycastTarget = false;
     slider->fillRect = fill;
 
     engine::RectTransform* handleArea = Fill("HandleArea", object);
     engine::RectTransform* handle = engine::RectTransform::Create("Handle", handleArea->GetGameObject());
     handle->sizeDelta = {rect->sizeDelta.y + 8.0f, rect->sizeDelta.y + 8.0f};
-    auto* handleImage = handle->GetGameObject()->AddComponent<engine::Image>();
-    handleImage->SetSprite("panel");
-    handleImage->type = engine::ImageType::Sliced;
-    handleImage->color = TEXT_COLOR;
-    handleImage->raycastTarget = false;
+    RoundedPanel(handle, TEXT_COLOR)->raycastTarget = false;
     slider->handleRect = handle;
     return slider;
 }
 
 engine::Toggle* ScreenKit::Toggle(engine::RectTransform* rect) {
     engine::GameObject* object = rect->GetGameObject();
-    auto* box = object->AddComponent<engine::Image>();
-    box->SetSprite("panel");
-    box->type = engine::ImageType::Sliced;
-    box->color = TRACK_COLOR;
+    engine::Image* box = RoundedPanel(rect, TRACK_COLOR);
     auto* toggle = object->AddComponent<engine::Toggle>();
     toggle->targetGraphic = box;
     engine::Label* check = Text(Fill("Check", object), rect->sizeDelta.y * 0.8f, engine::TextAnchor::MiddleCenter,
