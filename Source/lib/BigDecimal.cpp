@@ -253,8 +253,8 @@ BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool
         result = AddLong(left, right, subtract);
         return result;
     }
-    const bool endsInZero =
-        BigInteger::AddScaledShort(result.mantissa_, high.mantissa_, static_cast<unsigned>(gap), low.mantissa_, subtract);
+    const bool endsInZero = BigInteger::AddScaledShort(result.mantissa_, high.mantissa_, static_cast<unsigned>(gap),
+                                                       low.mantissa_, subtract);
     // With the right operand scaled that gave right * 10^gap - left.
     result.mantissa_.NegateIf(subtract && !leftHigher);
     result.SetShortNormalised(low.exponent_, endsInZero);

@@ -241,11 +241,12 @@ private:
     BigInteger mantissa_;
     int exponent_ = 0;
     // Derived from the two fields and never saved, UNKNOWN_KEY until an ordering needs it: the
-    // sign times (2^30 + m), m being KEY_UNITS log2 |value| rounded down through the mantissa's bit length, the bits after its
-    // leading one and floor(KEY_UNITS Exponent log2 10), clamped to within 2 MAGNITUDE_KEY_MARGIN
-    // of +-2^30; 0 for zero. Values whose keys differ by MAGNITUDE_KEY_MARGIN or more are ordered
-    // by their keys, which covers nearly all amounts more than about 1% apart, and keys of either
-    // sign lie further apart than that. It sits in what would otherwise be padding.
+    // sign times (2^30 + m), m being KEY_UNITS log2 |value| rounded down through the mantissa's
+    // bit length, the bits after its leading one and floor(KEY_UNITS Exponent log2 10), clamped
+    // to within 2 MAGNITUDE_KEY_MARGIN of +-2^30; 0 for zero. Values whose keys differ by
+    // MAGNITUDE_KEY_MARGIN or more are ordered by their keys, which covers nearly all amounts more
+    // than about 1% apart, and keys of either sign lie further apart than that. It sits in what
+    // would otherwise be padding.
     mutable int magnitudeKey_ = 0;
 };
 

@@ -325,13 +325,15 @@ private:
     [[gnu::always_inline]] inline bool SetShortResult(const mp_limb_t* words, bool negative, bool endsInZero);
     // AddScaledShort over operands of N limbs and a power of ten of P.
     template <int N, int P>
-    [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
-                               const BigInteger& addend, bool subtract);
-    // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
+    [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled,
+                                                      const mp_limb_t (&power)[P], const BigInteger& addend,
+                                                      bool subtract);
     // CompareAbsScaledShort with a power of ten of two or three words, out of line.
     static int CompareAbsScaledShortWide(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
+    // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
     template <int N, int P>
-    [[gnu::always_inline]] inline static int CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P], const BigInteger& other);
+    [[gnu::always_inline]] inline static int CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P],
+                                                         const BigInteger& other);
     // 10^tenExponent in two words (tenExponent < 39) or three (tenExponent <= MAX_SHORT_TEN_EXPONENT).
     static void TenPowerWords(unsigned int tenExponent, mp_limb_t (&power)[2]) {
         const unsigned __int128 wide = TEN_POWERS_128[tenExponent];
