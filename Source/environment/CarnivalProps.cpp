@@ -211,7 +211,8 @@ void AddCrystalBall(engine::Scene& scene, const PropResources& r) {
     GameObject* ball = prop->CreateChild("Ball");
     ball->GetTransform().localPosition = {0.0f, 12.5f, 0.0f};
     GameObject* pivot = ball->CreateChild("Pivot");
-    AddPiece(pivot, "Mist", r.mist, Paint("CrystalMist", {0.80f, 0.55f, 1.0f, 1.0f}, {0.35f, 0.15f, 0.55f, 1.0f}));
+    // Wisps of mist circle the card, see-through so the card reads between them.
+    AddPiece(pivot, "Mist", r.mist, Paint("CrystalMist", {0.80f, 0.55f, 1.0f, 0.55f}, {0.35f, 0.15f, 0.55f, 1.0f}), true);
     AddPiece(ball, "Glass", r.crystal, Paint("CrystalGlass", {0.70f, 0.80f, 1.0f, 0.30f}, {0.10f, 0.08f, 0.22f, 1.0f}), true);
     // The card floats in the mist and turns with it; the board's card drawing shows it.
     GameObject* cardObject = pivot->CreateChild("Card");
@@ -290,9 +291,12 @@ void AddConfetti(engine::Scene& scene, const PropResources& r) {
 void AddDrum(engine::Scene& scene, const PropResources& r) {
     GameObject* prop = AddProp(scene, "Drum", CarnivalProps::DRUM_POSITION, {0, 6, 0}, {10, 12, 5});
     AddPiece(prop, "Stand", r.shortStand, Paint("DrumStand", WOOD));
-    AddPiece(prop, "Shell", r.drumShell, Paint("DrumShell", {0.78f, 0.14f, 0.20f, 1.0f}));
-    AddPiece(prop, "Hoops", r.drumHoops, Paint("DrumHoops", BRASS));
-    AddPiece(prop, "Skin", r.drumSkin, Paint("DrumSkin", {0.97f, 0.92f, 0.80f, 1.0f}));
+    // Turned a little, so its red shell shows beside the skin.
+    GameObject* body = prop->CreateChild("Body");
+    body->GetTransform().localRotation = glm::angleAxis(glm::radians(32.0f), glm::vec3(0, 1, 0));
+    AddPiece(body, "Shell", r.drumShell, Paint("DrumShell", {0.78f, 0.14f, 0.20f, 1.0f}));
+    AddPiece(body, "Hoops", r.drumHoops, Paint("DrumHoops", BRASS));
+    AddPiece(body, "Skin", r.drumSkin, Paint("DrumSkin", {0.97f, 0.92f, 0.80f, 1.0f}));
 
     GameObject* stars = prop->CreateChild("StarsTemplate");
     stars->SetActive(false);
@@ -300,17 +304,16 @@ void AddDrum(engine::Scene& scene, const PropResources& r) {
     system->startLifetime = engine::MinMax(0.5f, 0.9f);
     system->startSpeed = engine::MinMax(6.0f, 12.0f);
     system->startSize = engine::MinMax(1.0f, 1.8f);
-    system->startColorA = {1.0f, 0.92f, 0.55f, 1.0f};
-    system->startColorB = {1.0f, 0.60f, 0.85f, 1.0f};
+    system->startColorA = {1.0f, 0.72f, 0.10f, 1.0f};
+    system->startColorB = {0.92f, 0.25f, 0.70f, 1.0f};
     system->shape = engine::ParticleSystem::Shape::Sphere;
     system->shapeRadius = 0.4f;
     system->gravity = {0.0f, -10.0f, 0.0f};
     system->endSizeFactor = 0.3f;
     system->endAlphaFactor = 0.0f;
     system->Seed(4099u);
-    auto* renderer = stars->AddComponent<engine::ParticleSystemRenderer>();
-    renderer->texture = CardFaceTextures::Shared().Spark();
-    renderer->blend = engine::render::BlendMode::Additive;
+    // Blended, not added, so the stars keep their colours over the pale skin.
+    stars->AddComponent<engine::ParticleSystemRenderer>()->texture = CardFaceTextures::Shared().Spark();
     stars->AddComponent<BurstOnEnable>()->count = 14;
 
     auto* drum = prop->AddComponent<TappableObject>();

@@ -85,9 +85,10 @@ MeshData PropMeshes::CrystalGlass() { return MeshBuilder::Sphere(4.8f, 22, 14); 
 
 MeshData PropMeshes::CrystalMist() {
     MeshData mesh;
-    for (int i = 0; i < 5; ++i) {
-        const float angle = 2.0f * PI * static_cast<float>(i) / 5.0f;
-        MeshBuilder::Append(mesh, MeshBuilder::Sphere(1.3f, 8, 5), At({2.2f * std::cos(angle), 0.6f * std::sin(angle * 2.0f), 2.2f * std::sin(angle)}));
+    // A ring of small wisps round the middle, outside the card that floats there.
+    for (int i = 0; i < 7; ++i) {
+        const float angle = 2.0f * PI * static_cast<float>(i) / 7.0f;
+        MeshBuilder::Append(mesh, MeshBuilder::Sphere(0.85f, 8, 5), At({3.3f * std::cos(angle), 0.8f * std::sin(angle * 2.0f), 3.3f * std::sin(angle)}));
     }
     return mesh;
 }
