@@ -194,9 +194,10 @@ public:
     [[gnu::always_inline]] inline static bool MultiplyShort(BigInteger& product, const BigInteger& a,
                                                      const BigInteger& b);
     // The sign of |scaled| * 10^tenExponent - |other| (-1, 0 or 1), from the whole product in one
-    // pass: scaled short, other of up to one limb more (the lower of two close amounts has the
-    // longer mantissa) and tenExponent <= MAX_SHORT_TEN_EXPONENT.
-    static constexpr int MAX_COMPARED_LIMBS = SHORT_LIMBS + 1;
+    // pass: scaled short, other non-zero and of up to MAX_COMPARED_LIMBS limbs (the lower of two
+    // close amounts has the longer mantissa, a sum the longest) and tenExponent <=
+    // MAX_SHORT_TEN_EXPONENT.
+    static constexpr int MAX_COMPARED_LIMBS = 2 * SHORT_LIMBS;
     static bool IsComparedShort(const BigInteger& value) {
         return static_cast<unsigned>(value.size_ + MAX_COMPARED_LIMBS) <= 2 * MAX_COMPARED_LIMBS;
     }
@@ -304,8 +305,8 @@ private:
     static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
 
     unsigned int StripDecimalZeros();
-    // The first N limbs of a non-zero value of at most MAX_COMPARED_LIMBS limbs (N up to
-    // INLINE_LIMBS), those above its length read as zero. The limbs past the length lie within the
+    // The first N limbs of a non-zero value of at most INLINE_LIMBS limbs (N no more either),
+    // those above its length read as zero. The limbs past the length lie within the
     // value's storage (inline, or a heap block of more), so they may be read and then masked off:
     // a choice would compile to branches on the length, which falls either way among amounts of
     // mixed sizes.
@@ -436,9 +437,9 @@ private:
         return powers;
     }();
 
-    // Row n keeps the first n of a short value's limbs and clears the rest of its inline room.
-    static constexpr std::array<std::array<mp_limb_t, INLINE_LIMBS>, MAX_COMPARED_LIMBS + 1> LENGTH_MASKS = [] {
-        std::array<std::array<mp_limb_t, INLINE_LIMBS>, MAX_COMPARED_LIMBS + 1> masks{};
+    // Row n keeps the first n of a value's limbs and clears the rest of its inline room.
+    static constexpr std::array<std::array<mp_limb_t, INLINE_LIMBS>, INLINE_LIMBS + 1> LENGTH_MASKS = [] {
+        std::array<std::array<mp_limb_t, INLINE_LIMBS>, INLINE_LIMBS + 1> masks{};
         for (std::size_t count = 0; count < masks.size(); ++count)
             for (std::size_t i = 0; i < count; ++i)
                 masks[count][i] = ~mp_limb_t{0};
@@ -629,15 +630,16 @@ inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, 
 
 template <int N, int P>
 int BigInteger::CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&power)[P], const BigInteger& other) {
-    // Wide enough for the product and for any short other, the words above the product zero.
-    constexpr int K = N + P > MAX_COMPARED_LIMBS ? N + P : MAX_COMPARED_LIMBS;
+    // The product takes at most K words: an other of more is the larger, whatever its words.
+    constexpr int K = N + P;
     mp_limb_t a[N];
     mp_limb_t b[K];
     scaled.ShortLimbs(a);
     other.ShortLimbs(b);
-    mp_limb_t product[K] = {};
+    mp_limb_t product[K];
     BigIntegerShortPasses::Multiply(product, a, power);
-    return BigIntegerShortPasses::CompareWords<K>(product, b);
+    const int order = BigIntegerShortPasses::CompareWords<K>(product, b);
+    return other.LimbCount() > K ? -1 : order;
 }
 
 inline int BigInteger::CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent,

@@ -405,6 +405,8 @@ TEST(BigDecimalArithmetic, FixedPassesMatchExactIntegerArithmeticAtEveryWidth) {
             ASSERT_EQ((a * b).ToString(), Exact(x.mantissa * y.mantissa, x.exponent + y.exponent).Normalised())
                 << a << " * " << b;
             ASSERT_EQ(a.CompareTo(b), sgn(difference)) << a << " vs " << b;
+            // A fresh sum against its own operand, its mantissa up to twice as long.
+            ASSERT_EQ((a + b).CompareTo(a), sgn(y.mantissa)) << a << " + " << b << " vs " << a;
         }
     }
 }
