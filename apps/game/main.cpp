@@ -71,6 +71,10 @@ std::uint64_t FreshSeed() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // From the first moment, so a stop asked while the window and the sound are still opening also
+    // ends through the quit save.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
     GameOptions options;
     std::string error;
     if (!GameOptions::Parse(argc, argv, options, error)) {
@@ -109,9 +113,6 @@ int main(int argc, char** argv) {
     spdlog::info("Starting {}; data folder {}, random seed {}",
                  headless ? "headless" : (window->HasVsync() ? "in a window with vsync" : "in a window"),
                  engine::PersistentData::Path().string(), seed);
-
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 
     {
         engine::Application app;
