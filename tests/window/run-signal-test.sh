@@ -10,23 +10,28 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 game=$1 work=$2
 mode=${3:-}
 rm -rf "$work" && mkdir -p "$work"
-stop_after_3s='"$0" --seed 1 --data-dir "$1/data" --promo-manifest http://127.0.0.1:9/manifest.json $2 & pid=$!; sleep 3; kill -TERM $pid; wait $pid; echo $? > "$1/status"'
+# The stop comes once the game scene is up (its settings applied), however slowly a loaded machine starts it.
+stop_when_up='"$0" --seed 1 --data-dir "$1/data" --promo-manifest http://127.0.0.1:9/manifest.json $2 >"$1/log.txt" 2>&1 & pid=$!
+i=0; while ! grep -q "Settings applied" "$1/log.txt" 2>/dev/null && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done
+sleep 0.5; kill -TERM $pid; wait $pid; echo $? > "$1/status"'
 if [ "$mode" = "--headless" ]; then
-    sh -c "$stop_after_3s" "$game" "$work" --headless
+    sh -c "$stop_when_up" "$game" "$work" --headless
 else
     if ! command -v xvfb-run >/dev/null 2>&1; then
         echo "xvfb-run is not installed (scripts/setup.sh installs it): skipping the window test"
         exit 77
     fi
-    xvfb-run -a -s '-screen 0 1280x720x24' sh -c "$stop_after_3s" "$game" "$work" ""
+    xvfb-run -a -s '-screen 0 1280x720x24' sh -c "$stop_when_up" "$game" "$work" ""
 fi
 status=$(cat "$work/status" 2>/dev/null || echo missing)
 if [ "$status" != 0 ]; then
     echo "the game exited with $status after SIGTERM"
+    cat "$work/log.txt"
     exit 1
 fi
 if [ ! -s "$work/data/saves/1.save" ]; then
     echo "no save written on quit"
+    cat "$work/log.txt"
     exit 1
 fi
 echo "quit through the quit save on SIGTERM"
