@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "Engine/text/GlyphAtlas.h"
@@ -61,15 +62,39 @@ float Label::GetPreferredHeight(float width) const {
     return text::TextLayout::Measure(text, Settings(width, DrawnPixelsPerUnit())).y;
 }
 
+bool Label::Fits(const text::LayoutSettings& settings, float height) const {
+    if (layout.size.y > height + 0.5f) return false;
+    text::LayoutSettings whole = settings;
+    whole.maxWidth = std::numeric_limits<float>::infinity();
+    whole.wrap = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view word = std::string_view(text).substr(start, end - start);
+        if (!word.empty() && text::TextLayout::Measure(word, whole).x > settings.maxWidth + 0.5f) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 const text::TextLayoutResult& Label::GetLayout(float pixelsPerUnit) {
     const RectTransform* rect = GetRectTransform();
-    const float width = rect ? rect->GetSize().x : std::numeric_limits<float>::infinity();
-    const text::LayoutSettings settings = Settings(width, pixelsPerUnit);
+    const glm::vec2 box = rect ? rect->GetSize() : glm::vec2(std::numeric_limits<float>::infinity());
+    const text::LayoutSettings settings = Settings(box.x, pixelsPerUnit);
+    // Only a shrinking label depends on its height.
+    const float height = minFontSize > 0.0f ? box.y : 0.0f;
     const std::uint32_t epoch = text::GlyphAtlas::Shared().Epoch();
-    if (!hasLayout || epoch != layoutEpoch || layoutText != text || !SameSettings(settings, layoutSettings)) {
-        text::TextLayout::Layout(text, settings, layout);
+    if (!hasLayout || epoch != layoutEpoch || layoutText != text || !SameSettings(settings, layoutSettings) ||
+        height != layoutHeight) {
+        text::LayoutSettings fitted = settings;
+        text::TextLayout::Layout(text, fitted, layout);
+        while (minFontSize > 0.0f && fitted.style.size > minFontSize && !Fits(fitted, height)) {
+            fitted.style.size = std::max(minFontSize, fitted.style.size * 0.9f);
+            text::TextLayout::Layout(text, fitted, layout);
+        }
         layoutText = text;
         layoutSettings = settings;
+        layoutHeight = height;
         // Laying out may have started the atlas again; the epoch after it is the one the glyphs hold.
         layoutEpoch = text::GlyphAtlas::Shared().Epoch();
         hasLayout = true;

@@ -34,6 +34,9 @@ public:
     bool wrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
     float lineSpacing = 1.0f;
+    // Above 0, the drawn size shrinks from fontSize toward this until every word fits whole on a
+    // line and the text fits the rectangle's height (words are split at spaces and line breaks).
+    float minFontSize = 0.0f;
 
     int GetMaxVisibleCharacters() const { return maxVisibleCharacters; }
     void SetMaxVisibleCharacters(int count) { maxVisibleCharacters = count; }
@@ -55,6 +58,8 @@ public:
 
 private:
     text::LayoutSettings Settings(float maxWidth, float pixelsPerUnit) const;
+    // Whether the layout just made with settings fits a rectangle of that height, no word broken.
+    bool Fits(const text::LayoutSettings& settings, float height) const;
     float DrawnPixelsPerUnit() const;
 
     std::string text;
@@ -64,6 +69,7 @@ private:
     text::TextLayoutResult layout;
     std::string layoutText;
     text::LayoutSettings layoutSettings;
+    float layoutHeight = 0.0f;
     std::uint32_t layoutEpoch = 0;
     bool hasLayout = false;
 };

@@ -41,6 +41,8 @@ UpgradeButton* UpgradeButtonView::Create(engine::GameObject& parent, glm::vec2 s
     name->anchoredPosition = {0.0f, 6.0f};
     auto* upgrade = object->AddComponent<UpgradeButton>();
     upgrade->nameLabel = Kit::Text(name, size.y * 0.16f, CENTRE);
+    // Long names ("Explore Expeditions", and longer in German) shrink rather than break a word.
+    upgrade->nameLabel->minFontSize = size.y * 0.1f;
     upgrade->button = button;
 
     engine::RectTransform* badge =

@@ -122,6 +122,20 @@ TEST_F(CanvasDrawTest, LabelsDrawFromTheAtlasAndShowOnlyTheirVisibleCharacters) 
     EXPECT_EQ(label->GetCharacterCount(), 5);
 }
 
+TEST_F(CanvasDrawTest, AShrinkingLabelKeepsEveryWordWholeAndWithinItsHeight) {
+    auto* rect = engine::RectTransform::Create("name", canvasObject);
+    rect->sizeDelta = {100, 60};
+    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
+    label->fontSize = 20;
+    label->SetText("Explore Expeditions");
+    const std::size_t broken = label->GetLayout().lines.size();
+    label->minFontSize = 8;
+    const engine::text::TextLayoutResult& fitted = label->GetLayout();
+    EXPECT_LT(fitted.lines.size(), broken) << "the long word no longer breaks";
+    EXPECT_LE(fitted.size.x, 100.5f);
+    EXPECT_LE(fitted.size.y, 60.5f);
+}
+
 TEST_F(CanvasDrawTest, CustomMeshesAreTintedAndBadIndicesDropped) {
     auto* rect = engine::RectTransform::Create("mesh", canvasObject);
     rect->anchoredPosition = {0, 0};
