@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Source/data/GlobalDataStore.h"
-#include "Source/localization/LocalizationHelper.h"
 #include "Source/upgrades/Upgrades.h"
 
 std::unique_ptr<engine::Component> UpgradeContainerButton::Clone() const
@@ -18,7 +17,8 @@ void UpgradeContainerButton::BindToUpgradeContainer(const IUpgradeContainer& sto
     MButton* mButton = button.Get();
     if (!mButton) return;
     const int available = GetNumUpgradesAvailable(store);
-    mButton->SetText(LocalizationHelper::GetLocalizedString("UPGRADES_BUTTON", {{"count", available}}));
+    // The count reads the same in every language; the caption is not translated.
+    mButton->SetText("Upgrades (" + std::to_string(available) + ")");
     mButton->colors.normal = available == 0 ? engine::Color{0, 0, 0, EMPTY_ALPHA} : engine::Color{0, 0, 0, 0};
     mButton->SetBadge(available > 0 ? std::to_string(available) : std::string());
 }

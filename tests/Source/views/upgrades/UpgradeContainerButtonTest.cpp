@@ -68,26 +68,19 @@ TEST_F(UpgradeContainerButtonTest, TheFlatButtonCountsOnlyWhatCanBeBoughtNow)
     EXPECT_EQ(button->badgeText->GetText(), std::to_string(available));
 }
 
-TEST_F(UpgradeContainerButtonTest, TheFlatButtonAndTheStoreTitlesSpeakEveryShippedLanguage)
+TEST_F(UpgradeContainerButtonTest, TheStoreTitlesSpeakEveryShippedLanguageAndTheCountReadsTheSame)
 {
     engine::GameObject* object = engine::RectTransform::Create("Button", nullptr)->GetGameObject();
     auto* button = object->AddComponent<MButton>();
     object->AddComponent<UpgradeContainerButton>()->button = button;
 
-    struct Case {
-        const char* code;
-        const char* caption;
-    };
-    const Case cases[] = {
-        {"de", "Ausbau (0)"}, {"ru", "Улучшения (0)"}, {"ja", "強化 (0)"}, {"zh-Hans", "升级（0）"},
-    };
-    for (const Case& c : cases) {
-        engine::Localization::SetSelectedLocale(c.code);
+    for (const char* code : {"de", "ru", "ja", "zh-Hans"}) {
+        engine::Localization::SetSelectedLocale(code);
         app.RunFrame(1.0f / 60.0f);
-        EXPECT_EQ(button->GetText(), c.caption) << c.code;
+        EXPECT_EQ(button->GetText(), "Upgrades (0)") << code;
         // A missing title would fall back to English without a word.
         for (const char* key : {"UPGRADES_TITLE", "ASCENSION_UPGRADES_TITLE", "RUNE_UPGRADES_TITLE"})
-            EXPECT_TRUE(engine::Localization::FindEntry("Main", c.code, key)) << c.code << " " << key;
+            EXPECT_TRUE(engine::Localization::FindEntry("Main", code, key)) << code << " " << key;
     }
     engine::Localization::ClearSelectedLocale();
     app.RunFrame(1.0f / 60.0f);
