@@ -245,6 +245,11 @@ void SettingsController::ApplyLocale(const std::string& stored) {
         if (!stored.empty()) spdlog::warn("Unknown locale '{}' in the preferences; using {}", stored, FALLBACK_LOCALE);
         code = known(FALLBACK_LOCALE) || locales.empty() ? FALLBACK_LOCALE : locales.front().code;
     }
+    // The number format follows the language before the change is announced: the counters redraw
+    // on the announcement and would otherwise keep the old language's suffixes.
+    NumberFormatter::SetLocaleOverride(code);
+    NumberFormatter::InitLocaleNumberFormat();
+    NumberFormatter::SetLocaleOverride(std::nullopt);
     engine::Localization::SetSelectedLocale(code);
     UpdateLanguageTexts(code);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "Engine/io/TemporaryFolder.h"
 #include "Engine/localization/Localization.h"
 #include "Engine/ui/Canvas.h"
+#include "Source/helpers/NumberFormatter.h"
+#include "Source/views/settings/LanguageSettings.h"
 #include "Source/views/settings/SettingsManager.h"
 #include "Source/views/settings/SettingsPanel.h"
 
@@ -120,6 +123,18 @@ TEST_F(SettingsPanelTest, HandEditedPreferencesFallBackInsteadOfIndexingOutOfRan
     EXPECT_EQ(engine::ApplicationSettings::GetQualityLevel(), 0);
     EXPECT_EQ(panel->sfxVolumeSlider->label->GetText(), "Sound effects: 100%");
     EXPECT_EQ(engine::Localization::GetSelectedLocaleCode(), "en");
+}
+
+TEST_F(SettingsPanelTest, CountersRedrawnOnALanguageChangeAlreadyUseItsNumberFormat) {
+    SettingsController* panel = Open();
+    std::string redrawn;
+    const auto token = engine::Localization::OnSelectedLocaleChanged().Subscribe(
+        [&redrawn] { redrawn = NumberFormatter::FormatBigInteger(BigDecimal(1500)); });
+    panel->languageSettings->PreviousValue();
+    engine::Localization::OnSelectedLocaleChanged().Unsubscribe(token);
+    EXPECT_EQ(engine::Localization::GetSelectedLocaleCode(), "de");
+    EXPECT_EQ(redrawn, "1.5Tsd.");
+    engine::PlayerPrefs::DeleteKey("locale_str");
 }
 
 TEST_F(SettingsPanelTest, ASliderStepIsHeardStoredAndShownAtOnce) {
