@@ -108,7 +108,6 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     const std::shared_ptr<const Card>* list = cards.data();
     Mask distinctEntries = entryCount == MAX_CARDS ? ~Mask{0} : Bit(entryCount) - 1;
     Mask wildEntries = 0;
-    valueEntries.fill(0);
     // A three-bit counter per value and suit, kept as bit planes over values and suits together,
     // with a plane of those past seven: four registers count any hand, and pairs cost no more
     // than singles.
@@ -129,8 +128,6 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
         const std::uint32_t values = card->Value.Bits() & ((1u << VALUE_COUNT) - 1);
         const std::uint32_t suits = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
         wildEntries |= Mask{(values & (values - 1)) != 0} << i;
-        for (std::uint32_t rest = values; rest != 0; rest &= rest - 1)
-            valueEntries[std::countr_zero(rest)] |= Bit(i);
         const std::uint32_t word = values | suits << SUIT_SHIFT;
         filed[i] = word;
         // A repeat fills a straight's place like any entry, but sets hold the card once.
@@ -156,6 +153,14 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
                    (fours & twos) | many,
                    (fours & twos & ones) | many};
     valuesPresent = withAtLeast[1] & ((1u << VALUE_COUNT) - 1);
+
+    // Only the values present are ever looked up, so only their sets are cleared before filing;
+    // clearing all of them takes a slow-starting string store.
+    for (std::uint32_t rest = valuesPresent; rest != 0; rest &= rest - 1)
+        valueEntries[std::countr_zero(rest)] = 0;
+    for (int i = 0; i < entryCount; ++i)
+        for (std::uint32_t rest = filed[i] & ((1u << VALUE_COUNT) - 1); rest != 0; rest &= rest - 1)
+            valueEntries[std::countr_zero(rest)] |= Bit(i);
 }
 
 Mask HandEvaluatorLayout::SuitEntries(int suit) const

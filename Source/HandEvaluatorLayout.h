@@ -89,7 +89,7 @@ private:
     std::array<std::uint32_t, HandClassification::MAX_INVOLVED + 1> withAtLeast;
     // For each entry, its values and its suits shifted by SUIT_SHIFT; valid for the first count.
     std::array<std::uint32_t, MAX_CARDS> filed;
-    // For each value, the entries that have it, repeats included.
+    // For each value, the entries that have it, repeats included; valid for the values present.
     std::array<Mask, VALUE_COUNT> valueEntries;
     // Whether some entry repeats an earlier card; only then is sameAs filled.
     bool hasRepeats = false;
