@@ -126,10 +126,11 @@ TEST_F(SettingsPanelTest, HandEditedPreferencesFallBackInsteadOfIndexingOutOfRan
 }
 
 TEST_F(SettingsPanelTest, CountersRedrawnOnALanguageChangeAlreadyUseItsNumberFormat) {
-    SettingsController* panel = Open();
+    // Heard before the panel's own handlers, as the HUD's counters are, which are built first.
     std::string redrawn;
     const auto token = engine::Localization::OnSelectedLocaleChanged().Subscribe(
         [&redrawn] { redrawn = NumberFormatter::FormatBigInteger(BigDecimal(1500)); });
+    SettingsController* panel = Open();
     panel->languageSettings->PreviousValue();
     engine::Localization::OnSelectedLocaleChanged().Unsubscribe(token);
     EXPECT_EQ(engine::Localization::GetSelectedLocaleCode(), "de");
