@@ -64,6 +64,7 @@ float Label::GetPreferredHeight(float width) const {
 
 bool Label::Fits(const text::LayoutSettings& settings, float height) const {
     if (layout.size.y > height + 0.5f) return false;
+    if (!settings.wrap) return layout.size.x <= settings.maxWidth + 0.5f;
     text::LayoutSettings whole = settings;
     whole.maxWidth = std::numeric_limits<float>::infinity();
     whole.wrap = false;

@@ -34,8 +34,9 @@ public:
     bool wrap = true;
     TextOverflow overflow = TextOverflow::Overflow;
     float lineSpacing = 1.0f;
-    // Above 0, the drawn size shrinks from fontSize toward this until every word fits whole on a
-    // line and the text fits the rectangle's height (words are split at spaces and line breaks).
+    // Above 0, the drawn size shrinks from fontSize toward this until the text fits the rectangle's
+    // height and, wrapped, every word fits whole on a line (words are split at spaces and line
+    // breaks) or, unwrapped, every line fits its width.
     float minFontSize = 0.0f;
 
     int GetMaxVisibleCharacters() const { return maxVisibleCharacters; }

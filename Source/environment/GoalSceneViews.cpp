@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -95,21 +94,15 @@ std::shared_ptr<engine::Material> Paint(const std::string& name, const Color& co
     return material;
 }
 
-GameObject* FindRoot(const engine::Scene& scene, std::string_view name) {
-    for (GameObject* root : scene.GetRootGameObjects())
-        if (root->GetName() == name) return root;
-    return nullptr;
-}
-
 void Dress(const engine::Scene& scene, const char* name, const glm::vec3& at, MeshId mesh, std::shared_ptr<engine::Material> material) {
-    GameObject* object = FindRoot(scene, name);
+    GameObject* object = scene.FindRoot(name);
     if (!object) return;
     object->GetTransform().localPosition = at;
     object->CreateChild("Look")->AddComponent<engine::render::MeshRenderer>(std::move(material), mesh);
 }
 
 void StackCoins(const engine::Scene& scene, const GoalResources& r) {
-    GameObject* holderObject = FindRoot(scene, "CoinHolder");
+    GameObject* holderObject = scene.FindRoot("CoinHolder");
     const MainGoalControllerCoinHolder* holder = holderObject ? holderObject->GetComponent<MainGoalControllerCoinHolder>() : nullptr;
     if (!holder) return;
     const auto gold = Paint("GoalCoins", {1.0f, 0.80f, 0.26f, 1.0f}, {0.20f, 0.12f, 0.02f, 1.0f});
@@ -153,7 +146,7 @@ engine::Label* Line(GameObject* sign, const char* name, float top, float height,
 }
 
 void SignCoinHolder(const engine::Scene& scene) {
-    GameObject* object = FindRoot(scene, "CoinHolder");
+    GameObject* object = scene.FindRoot("CoinHolder");
     auto* holder = object ? object->GetComponent<MainGoalControllerCoinHolder>() : nullptr;
     if (!holder) return;
     GameObject* sign = Sign(object, "CoinGoalSign", COIN_SIGN_AT, COIN_SIGN_SIZE);
@@ -162,7 +155,7 @@ void SignCoinHolder(const engine::Scene& scene) {
 }
 
 void SignJesterHealth(const engine::Scene& scene) {
-    GameObject* object = FindRoot(scene, "JesterHealth");
+    GameObject* object = scene.FindRoot("JesterHealth");
     auto* health = object ? object->GetComponent<JesterHealthGoalController>() : nullptr;
     if (!health) return;
     GameObject* sign = Sign(object, "JesterHealthSign", HEALTH_SIGN_AT, HEALTH_SIGN_SIZE);
@@ -170,9 +163,9 @@ void SignJesterHealth(const engine::Scene& scene) {
 }
 
 void SignAscension(const engine::Scene& scene) {
-    GameObject* object = FindRoot(scene, "AscendPanel");
+    GameObject* object = scene.FindRoot("AscendPanel");
     auto* panel = object ? object->GetComponent<AscendGoalController>() : nullptr;
-    GameObject* platform = FindRoot(scene, "AscensionPlatform");
+    GameObject* platform = scene.FindRoot("AscensionPlatform");
     if (!panel || !platform) return;
     // Shown while the platform is, once the first goal has opened the way to ascending.
     GameObject* sign = Sign(platform, "AscendSign", ASCEND_SIGN_AT, ASCEND_SIGN_SIZE);

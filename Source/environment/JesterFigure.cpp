@@ -112,14 +112,6 @@ GameObject* Joint(GameObject* parent, const char* name, const glm::vec3& at) {
     return joint;
 }
 
-template <typename T>
-T* FindInScene(const engine::Scene* scene) {
-    if (!scene) return nullptr;
-    for (GameObject* root : scene->GetRootGameObjects())
-        if (T* found = root->GetComponentInChildren<T>()) return found;
-    return nullptr;
-}
-
 }  // namespace
 
 glm::vec2 JesterFigure::FlinchDirection(const std::string& clipName) {
@@ -168,9 +160,9 @@ void JesterFigure::Start() { FindLogic(); }
 
 void JesterFigure::FindLogic() {
     const engine::Scene* scene = GetGameObject()->GetScene();
-    if (!headLook) headLook = FindInScene<JokerHeadIKController>(scene);
-    if (!plushie) plushie = FindInScene<JokerPlushieManager>(scene);
-    if (!healthGoal) healthGoal = FindInScene<JesterHealthGoalController>(scene);
+    if (scene && !headLook) headLook = scene->FindComponentInChildren<JokerHeadIKController>();
+    if (scene && !plushie) plushie = scene->FindComponentInChildren<JokerPlushieManager>();
+    if (scene && !healthGoal) healthGoal = scene->FindComponentInChildren<JesterHealthGoalController>();
     if (!animator && headLook) animator = headLook->GetComponent<engine::Animator>();
     if (JokerHeadIKController* look = headLook.Get()) {
         // The head looks at the pointer's point on the board, through the camera the player sees.

@@ -42,16 +42,10 @@ MButton* Answer(engine::GameObject* card, const char* name, float x, const engin
     return button;
 }
 
-DialogController* FindController(const engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (auto* found = root->GetComponentInChildren<DialogController>(true)) return found;
-    return nullptr;
-}
-
 }  // namespace
 
 void DialogPanelView::Build(engine::Scene& scene) {
-    DialogController* dialogs = FindController(scene);
+    DialogController* dialogs = scene.FindComponentInChildren<DialogController>(true);
     if (!dialogs) return;
     const engine::Ref<DialogController> controller(dialogs);
     const bool playing = dialogs->IsPanelActive();

@@ -64,6 +64,8 @@ MButton* ScreenKit::Button(engine::RectTransform* rect, const std::string& capti
     button->activeScale = 0.92f;
     button->hoverScale = 1.05f;
     button->buttonText = Caption(object, fontSize, 8.0f);
+    // A longer caption (a translation, a large count) shrinks to the button rather than spilling.
+    button->buttonText->minFontSize = fontSize * 0.6f;
     button->SetText(caption);
     return button;
 }

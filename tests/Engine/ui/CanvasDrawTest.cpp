@@ -134,6 +134,11 @@ TEST_F(CanvasDrawTest, AShrinkingLabelKeepsEveryWordWholeAndWithinItsHeight) {
     EXPECT_LT(fitted.lines.size(), broken) << "the long word no longer breaks";
     EXPECT_LE(fitted.size.x, 100.5f);
     EXPECT_LE(fitted.size.y, 60.5f);
+
+    // On one line, the whole line must fit.
+    label->wrap = false;
+    EXPECT_EQ(label->GetLayout().lines.size(), 1u);
+    EXPECT_LE(label->GetLayout().size.x, 100.5f);
 }
 
 TEST_F(CanvasDrawTest, CustomMeshesAreTintedAndBadIndicesDropped) {
