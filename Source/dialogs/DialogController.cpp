@@ -146,7 +146,7 @@ engine::Routine DialogController::TypeLine(CharacterDialog line, engine::TaskCom
             speaker->SetActive(entry.character == line.character);
 
     engine::RichTextLabel* label = dialogText.Get();
-    const std::string text = line.text ? line.text() : std::string();
+    std::string text = line.text ? line.text() : std::string();
     if (label) {
         label->SetText(text);
         label->SetMaxVisibleCharacters(0);
@@ -158,6 +158,14 @@ engine::Routine DialogController::TypeLine(CharacterDialog line, engine::TaskCom
     int charCount = label ? label->GetCharacterCount() : 0;
     if (charCount == 0) charCount = static_cast<int>(text.size());
     for (int i = 1; i <= charCount; ++i) {
+        // A language chosen while the line types (the saved one is applied as the game starts)
+        // shows at once, from the letter reached.
+        if (std::string now = line.text ? line.text() : std::string(); now != text) {
+            text = std::move(now);
+            label = dialogText.Get();
+            if (label) label->SetText(text);
+            charCount = label ? label->GetCharacterCount() : static_cast<int>(text.size());
+        }
         if (label) label->SetMaxVisibleCharacters(i);
         if (AudioManager* audio = AudioManager::instance.Get()) {
             AudioConfig letter;

@@ -6,6 +6,7 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Scene.h"
 #include "Engine/core/SceneManager.h"
+#include "Engine/localization/Localization.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/dialogs/DialogController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
@@ -52,6 +53,29 @@ TEST(DialogPanelView, TypesTheIntroductionAndItsAnswersMoveItOn) {
     }
     EXPECT_FALSE(dialogs->IsPanelActive());
     EXPECT_TRUE(GlobalDataStore::ds.seenDialogs.count(CharacterDialogKey::JokerIntro));
+    GlobalDataStore::ds = DataStore();
+}
+
+// The saved language is applied while the first line already types: the line must follow it.
+TEST(DialogPanelView, ALanguageChosenWhileALineTypesShowsAtOnce) {
+    GlobalDataStore::ds = DataStore();
+    engine::Application app;
+    app.GetSceneManager().RegisterScene("Dialogs", [](engine::Scene& scene) {
+        CarnivalSceneSetup::Build(scene);
+        DialogPanelView::Build(scene);
+    });
+    app.GetSceneManager().LoadScene("Dialogs");
+    app.RunFrame(FRAME);
+    DialogController* dialogs = FindController(*app.GetSceneManager().GetActiveScene());
+    ASSERT_TRUE(dialogs);
+    const std::string english = dialogs->dialogText->GetText();
+    engine::Localization::SetSelectedLocale("de");
+    MButton* primary = dialogs->primaryButton.Get();
+    for (int i = 0; i < 2000 && !primary->GetGameObject()->IsActiveSelf(); ++i) app.RunFrame(FRAME);
+    const std::string shown = dialogs->dialogText->GetText();
+    EXPECT_NE(shown, english);
+    EXPECT_EQ(dialogs->dialogText->GetMaxVisibleCharacters(), dialogs->dialogText->GetCharacterCount());
+    engine::Localization::ClearSelectedLocale();
     GlobalDataStore::ds = DataStore();
 }
 
