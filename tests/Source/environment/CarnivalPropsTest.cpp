@@ -52,11 +52,6 @@ protected:
         GlobalDataStore::ds = DataStore();
     }
 
-    engine::GameObject* Root(const std::string& name) const {
-        for (engine::GameObject* root : scene->GetRootGameObjects())
-            if (root->GetName() == name) return root;
-        return nullptr;
-    }
     // One frame with the pointer over a world point, pressing (+1) or releasing (-1) the button.
     void Frame(const glm::vec3& over, int button = 0) {
         const glm::vec3 screen = engine::Camera::Main().WorldToScreenPoint(over);
@@ -109,7 +104,7 @@ TEST_F(CarnivalPropsTest, TheViewerLocksTheCameraToItsViewWhereItCanBeTappedBack
 }
 
 TEST_F(CarnivalPropsTest, TheDrumPuffsStarsWhereItIsStruck) {
-    engine::GameObject* drum = Root("Drum");
+    engine::GameObject* drum = scene->FindRoot("Drum");
     ASSERT_TRUE(drum);
     const std::size_t children = drum->GetChildCount();
     const glm::vec3 skin = CarnivalProps::DRUM_POSITION + glm::vec3(0.0f, 8.0f, -4.0f);
@@ -152,7 +147,7 @@ TEST_F(CarnivalPropsTest, TheCrystalBallShowsACardAndEachTurnRollsANewOne) {
 }
 
 TEST_F(CarnivalPropsTest, TheGlobesWhirrFollowsItsSpin) {
-    auto* globe = Root("Globe")->GetComponent<GlobeController>();
+    auto* globe = scene->FindRoot("Globe")->GetComponent<GlobeController>();
     ASSERT_TRUE(globe);
     const RotatorController& rotator = *globe->rotators.front();
     const engine::AudioSource* whirr = rotator.audioSource.Get();

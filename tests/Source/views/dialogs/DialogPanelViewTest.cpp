@@ -16,12 +16,6 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-DialogController* FindController(engine::Scene& scene) {
-    for (engine::GameObject* root : scene.GetRootGameObjects())
-        if (auto* found = root->GetComponentInChildren<DialogController>(true)) return found;
-    return nullptr;
-}
-
 // The introduction plays on the on-screen card: it types out, shows its answer, and the answer's
 // click moves it to the next line until the card closes and the dialog counts as seen.
 TEST(DialogPanelView, TypesTheIntroductionAndItsAnswersMoveItOn) {
@@ -33,7 +27,7 @@ TEST(DialogPanelView, TypesTheIntroductionAndItsAnswersMoveItOn) {
     });
     app.GetSceneManager().LoadScene("Dialogs");
     app.RunFrame(FRAME);
-    DialogController* dialogs = FindController(*app.GetSceneManager().GetActiveScene());
+    DialogController* dialogs = app.GetSceneManager().GetActiveScene()->FindComponentInChildren<DialogController>(true);
     ASSERT_TRUE(dialogs);
     ASSERT_TRUE(dialogs->IsPanelActive()) << "the introduction plays at the first start";
     MButton* primary = dialogs->primaryButton.Get();
@@ -66,7 +60,7 @@ TEST(DialogPanelView, ALanguageChosenWhileALineTypesShowsAtOnce) {
     });
     app.GetSceneManager().LoadScene("Dialogs");
     app.RunFrame(FRAME);
-    DialogController* dialogs = FindController(*app.GetSceneManager().GetActiveScene());
+    DialogController* dialogs = app.GetSceneManager().GetActiveScene()->FindComponentInChildren<DialogController>(true);
     ASSERT_TRUE(dialogs);
     const std::string english = dialogs->dialogText->GetText();
     engine::Localization::SetSelectedLocale("de");
