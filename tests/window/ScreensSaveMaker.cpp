@@ -4,6 +4,7 @@
 // few best hands with their hand-type totals.
 //
 //     screens_save_maker DATA_DIR
+#include <cstddef>
 #include <memory>
 
 #include "Engine/core/Random.h"
@@ -43,13 +44,17 @@ int main(int argc, char** argv) {
         }
         const auto& deck = Card::DEFAULT_DECK();
         const HandType types[] = {HandType::Pair, HandType::ThreeOfAKind, HandType::Flush, HandType::TwoPair};
+        // Indices into the default deck (clubs, spades, hearts, diamonds; ace first), so each best
+        // hand shows the cards of its type.
+        const std::size_t hands[4][5] = {
+            {0, 13, 30, 47, 12}, {6, 19, 32, 40, 10}, {26, 38, 34, 31, 28}, {11, 50, 16, 29, 7}};
         for (int i = 0; i < 4; ++i) {
             auto result = std::make_shared<EvaluationResult>();
             result->score = BigDecimal(1000 * (i + 1));
             result->handType = types[i];
             result->earnedGameTime = i;
             result->multiplier = 1;
-            for (int c = 0; c < 5; ++c) result->involvedCards.Add(deck[static_cast<std::size_t>(i * 5 + c)]);
+            for (const std::size_t card : hands[i]) result->involvedCards.Add(deck[card]);
             ds.bestHands.push_back(result);
             ds.handTypeStats[types[i]].handsPlayed = 3 + i;
             ds.handTypeStats[types[i]].totalScore = BigDecimal(3000 * (i + 1));
