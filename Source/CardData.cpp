@@ -101,6 +101,16 @@ std::optional<engine::Color> CardData::GetColor(Suit suit) const
     return entry ? std::optional<engine::Color>(entry->color) : std::nullopt;
 }
 
+std::string CardData::GetRichGlyph(Suit suit) const
+{
+    const auto material = GetBaseMaterial(suit);
+    const std::string prefix = SUIT_MATERIAL_PREFIX;
+    if (!material || material->GetName().rfind(prefix, 0) != 0) return {};
+    const std::string glyph = material->GetName().substr(prefix.size());
+    const auto color = GetColor(suit);
+    return color ? "<color=#" + engine::ColorToHex(*color) + ">" + glyph + "</color>" : glyph;
+}
+
 std::optional<engine::Color> CardData::GetOutlineColor(Suit suit) const
 {
     const SuitSprite* entry = FindEntry(suitSprites, &SuitSprite::suit, suit);

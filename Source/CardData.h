@@ -65,6 +65,9 @@ public:
     std::shared_ptr<engine::Material> GetWildcardMaterial(Suit suit) const;
     std::optional<engine::Color> GetColor(Suit suit) const;
     std::optional<engine::Color> GetOutlineColor(Suit suit) const;
+    // The suit's glyph (kept in its material's name) as rich text in the suit's colour; empty for a
+    // suit without one.
+    std::string GetRichGlyph(Suit suit) const;
     Sprite GetCardPowerTypeSprite(CardPowerType cardPowerType) const;
     Sprite GetSprite(Value value) const;
     // The type's localized name; with no entry, the look-up of an absent key.

@@ -20,16 +20,6 @@
 
 namespace {
 
-std::string Hex(const engine::Color& color)
-{
-    auto channel = [](float value) {
-        return static_cast<unsigned>(std::lround(std::fmin(std::fmax(value, 0.0f), 1.0f) * 255.0f));
-    };
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%02X%02X", channel(color.r), channel(color.g), channel(color.b));
-    return text;
-}
-
 std::string FormatFloat(float value)
 {
     char text[32];
@@ -42,15 +32,7 @@ std::string FaceText(const Card& card)
 {
     std::string values, suits;
     for (Value value : card.Value) values += (values.empty() ? "" : "/") + CardController::GetText(value);
-    const std::string prefix = CardData::SUIT_MATERIAL_PREFIX;
-    for (Suit suit : card.Suit) {
-        // A suit's glyph is kept in its material's name.
-        const auto material = CardData::Default().GetBaseMaterial(suit);
-        if (!material || material->GetName().rfind(prefix, 0) != 0) continue;
-        const auto color = CardData::Default().GetColor(suit);
-        const std::string glyph = material->GetName().substr(prefix.size());
-        suits += color ? "<color=#" + Hex(*color) + ">" + glyph + "</color>" : glyph;
-    }
+    for (Suit suit : card.Suit) suits += CardData::Default().GetRichGlyph(suit);
     return values + "\n" + suits;
 }
 
@@ -81,7 +63,7 @@ std::vector<std::string> DeckViewerCardContainer::GetTooltipLines(const Card& ca
     if (card.CardPowerType != CardPowerType::None) {
         const engine::Color color = CardData::GetColor(card.CardPowerType).value_or(engine::Color(1.0f));
         const std::string type =
-            "<color=#" + Hex(color) + ">" + CardData::Default().GetLocalizedString(card.CardPowerType) + "</color>";
+            "<color=#" + engine::ColorToHex(color) + ">" + CardData::Default().GetLocalizedString(card.CardPowerType) + "</color>";
         lines.push_back(LocalizationHelper::GetLocalizedString("CARD_TOOLTIP_POWER_TYPE", {{"type", type}}));
         lines.push_back(LocalizationHelper::GetLocalizedString(
             "CARD_TOOLTIP_POWER", {{"power", NumberFormatter::FormatBigInteger(card.CardPower)}}));

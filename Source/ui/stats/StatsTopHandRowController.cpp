@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Engine/core/GameObject.h"
+#include "Source/CardData.h"
 #include "Source/data/DataStoreHandText.h"
 #include "Source/jokers/Jokers.h"
 #include "Source/views/screens/ScreenKit.h"
@@ -14,8 +15,6 @@ constexpr std::array<const char*, 22> VALUE_TEXTS = {
     "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A",
     "\u00DF", "\u00A9", "\u00F0", "\u00D0", "\u00C6", "\u00DE", "\u00A7", "\u00D8", "\u00BF",
 };
-constexpr std::array<const char*, 8> SUIT_GLYPHS = {"\u2663", "\u2665", "\u2666", "\u2660",
-                                                    "\u269A", "\u2615", "\u25C9", "\u2694"};
 
 template <typename T, typename List>
 T Highest(const List& list) {
@@ -40,10 +39,7 @@ std::string StatsTopHandRowController::CardFaceText(const Card& card) {
     const auto value = static_cast<std::size_t>(Highest<Value>(card.Value));
     std::string text = value < VALUE_TEXTS.size() ? VALUE_TEXTS[value] : "?";
     text += "\n";
-    for (const Suit suit : card.Suit) {
-        const auto index = static_cast<std::size_t>(suit);
-        if (index < SUIT_GLYPHS.size()) text += SUIT_GLYPHS[index];
-    }
+    for (const Suit suit : card.Suit) text += CardData::Default().GetRichGlyph(suit);
     return text;
 }
 
