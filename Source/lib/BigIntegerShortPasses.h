@@ -24,11 +24,7 @@ public:
         carry = _addcarry_u64(static_cast<unsigned char>(carry), x, y, &sum);
         return sum;
 #else
-        mp_limb_t sum = 0;
-        const bool first = __builtin_add_overflow(x, y, &sum);
-        const bool second = __builtin_add_overflow(sum, carry, &sum);
-        carry = static_cast<mp_limb_t>(first | second);
-        return sum;
+        return PortableAddWithCarry(x, y, carry);
 #endif
     }
 
@@ -39,11 +35,7 @@ public:
         borrow = _subborrow_u64(static_cast<unsigned char>(borrow), x, y, &difference);
         return difference;
 #else
-        mp_limb_t difference = 0;
-        const bool first = __builtin_sub_overflow(x, y, &difference);
-        const bool second = __builtin_sub_overflow(difference, borrow, &difference);
-        borrow = static_cast<mp_limb_t>(first | second);
-        return difference;
+        return PortableSubtractWithBorrow(x, y, borrow);
 #endif
     }
 
@@ -56,10 +48,30 @@ public:
         __asm__("mulq %3" : "=a"(low), "=d"(high) : "a"(x), "rm"(y) : "cc");
         return low;
 #else
+        return PortableMultiplyWide(x, y, high);
+#endif
+    }
+
+    // The same three in plain C++, for other machines; compiled everywhere, so the tests hold them
+    // to the x86-64 forms.
+    static mp_limb_t PortableAddWithCarry(mp_limb_t x, mp_limb_t y, mp_limb_t& carry) {
+        mp_limb_t sum = 0;
+        const bool first = __builtin_add_overflow(x, y, &sum);
+        const bool second = __builtin_add_overflow(sum, carry, &sum);
+        carry = static_cast<mp_limb_t>(first || second);
+        return sum;
+    }
+    static mp_limb_t PortableSubtractWithBorrow(mp_limb_t x, mp_limb_t y, mp_limb_t& borrow) {
+        mp_limb_t difference = 0;
+        const bool first = __builtin_sub_overflow(x, y, &difference);
+        const bool second = __builtin_sub_overflow(difference, borrow, &difference);
+        borrow = static_cast<mp_limb_t>(first || second);
+        return difference;
+    }
+    static mp_limb_t PortableMultiplyWide(mp_limb_t x, mp_limb_t y, mp_limb_t& high) {
         const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
         high = static_cast<mp_limb_t>(product >> 64);
         return static_cast<mp_limb_t>(product);
-#endif
     }
 
     // The N + M words of product = x * y, a row for each word of y: each row's products joined

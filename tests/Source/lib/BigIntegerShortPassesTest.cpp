@@ -49,4 +49,29 @@ TEST(BigIntegerShortPasses, TestsAndDividesByTenExactly) {
     }
 }
 
+// The plain C++ word operations other machines use give what this machine's give, carries and
+// high words included, at the edges and on seeded random words.
+TEST(BigIntegerShortPasses, PortableWordOperationsMatchTheMachines) {
+    std::mt19937_64 random(64);
+    constexpr mp_limb_t ALL = ~mp_limb_t{0};
+    std::vector<mp_limb_t> words = {0, 1, 2, ALL, ALL - 1, ALL / 2, ALL / 2 + 1};
+    for (int i = 0; i < 200; ++i) words.push_back(random());
+    for (const mp_limb_t x : words)
+        for (const mp_limb_t y : words)
+            for (const mp_limb_t in : {mp_limb_t{0}, mp_limb_t{1}}) {
+                mp_limb_t carry = in, portableCarry = in;
+                ASSERT_EQ(BigIntegerShortPasses::AddWithCarry(x, y, carry),
+                          BigIntegerShortPasses::PortableAddWithCarry(x, y, portableCarry));
+                ASSERT_EQ(carry, portableCarry) << x << " + " << y << " + " << in;
+                mp_limb_t borrow = in, portableBorrow = in;
+                ASSERT_EQ(BigIntegerShortPasses::SubtractWithBorrow(x, y, borrow),
+                          BigIntegerShortPasses::PortableSubtractWithBorrow(x, y, portableBorrow));
+                ASSERT_EQ(borrow, portableBorrow) << x << " - " << y << " - " << in;
+                mp_limb_t high = 0, portableHigh = 0;
+                ASSERT_EQ(BigIntegerShortPasses::MultiplyWide(x, y, high),
+                          BigIntegerShortPasses::PortableMultiplyWide(x, y, portableHigh));
+                ASSERT_EQ(high, portableHigh) << x << " * " << y;
+            }
+}
+
 }  // namespace
