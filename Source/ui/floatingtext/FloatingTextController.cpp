@@ -8,6 +8,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/TextLabel.h"
 #include "Source/lib/timers/GoodTimer.h"
+#include "Source/ui/widgets/CanvasOrder.h"
 
 bool FloatingTextController::IsCanCreate() {
     const FloatingTextController* controller = instance.Get();
@@ -41,7 +42,7 @@ void FloatingTextController::Awake() {
     // The texts are drawn on a screen canvas of their own, over the board and under the panels.
     engine::GameObject* canvasObject = GetGameObject()->CreateChild("FloatingTextCanvas");
     canvasObject->AddComponent<engine::RectTransform>();
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CANVAS_ORDER;
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::BOARD_INTERFACE;
     canvas = canvasObject;
     engine::StackPool<FloatingText*>::Hooks hooks;
     hooks.create = [this] { return MakeText(); };

@@ -22,8 +22,6 @@
 class FloatingTextController : public engine::Component {
 public:
     static constexpr int MAX_TEXTS = 150;
-    // The texts' canvas draws above the board's interface and below panels and dialogs.
-    static constexpr int CANVAS_ORDER = 20;
     static constexpr float TEXT_WIDTH = 600.0f;
     static constexpr float TEXT_HEIGHT = 120.0f;
     // Parked texts wait here, off every screen.

@@ -10,6 +10,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Source/dialogs/DialogController.h"
 #include "Source/environment/RaycastBlocker.h"
+#include "Source/ui/widgets/CanvasOrder.h"
 #include "Source/ui/widgets/MButton.h"
 #include "Source/views/screens/ScreenKit.h"
 
@@ -52,7 +53,7 @@ void DialogPanelView::Build(engine::Scene& scene) {
 
     engine::GameObject* canvas = scene.CreateObject(CANVAS_NAME);
     canvas->AddComponent<engine::RectTransform>();
-    canvas->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::SPEECH_CARD;
 
     engine::RectTransform* card =
         Kit::Rect("DialogCard", canvas, {0.5f, 1}, {0.5f, 1}, {0, -PANEL_TOP}, {PANEL_WIDTH, PANEL_HEIGHT});

@@ -10,7 +10,6 @@ class Scene;
 class DialogPanelView {
 public:
     static constexpr const char* CANVAS_NAME = "DialogCanvas";
-    static constexpr int SORTING_ORDER = 40;
     static constexpr float PANEL_WIDTH = 1040.0f;
     static constexpr float PANEL_HEIGHT = 230.0f;
     // From the top of the screen to the top of the card, in reference units: below the jester's face.

@@ -7,11 +7,12 @@
 #include "Engine/ui/RectTransform.h"
 #include "Source/CurrencyManager.h"
 #include "Source/data/GlobalDataStore.h"
+#include "Source/ui/widgets/CanvasOrder.h"
 
 void CoinCounterHud::Build(engine::Scene& scene) {
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = 10;
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::COIN_COUNTER;
 
     engine::RectTransform* panel = engine::RectTransform::Create("CoinCounter", canvasObject);
     panel->anchorMin = panel->anchorMax = panel->pivot = {0.5f, 1.0f};

@@ -18,6 +18,7 @@
 #include "Source/jokers/ui/JokerController.h"
 #include "Source/jokers/ui/JokerControllerShopContainer.h"
 #include "Source/jokers/ui/JokerShopController.h"
+#include "Source/ui/widgets/CanvasOrder.h"
 #include "Source/ui/widgets/MButton.h"
 #include "Source/views/handrow/HandRowControlsInstaller.h"
 #include "Source/views/jokers/DeckViewerLayout.h"
@@ -293,7 +294,7 @@ void JokerPanels::Build(engine::Scene& scene)
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<HandRowControlsInstaller>();
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::JOKER_PANELS;
     BuildShop(canvasObject);
     BuildDeckViewer(canvasObject);
     BuildPicker(canvasObject);

@@ -13,7 +13,6 @@ class GameObject;
 class JokerPanels {
 public:
     static constexpr const char* CANVAS_NAME = "JokerPanelsCanvas";
-    static constexpr int SORTING_ORDER = 45;
     static constexpr int SHOP_SLOTS = 7;
     static constexpr int DECK_COLUMNS = 14;
 

@@ -15,6 +15,7 @@
 #include "Source/ui/runes/RuneUIController.h"
 #include "Source/ui/stats/StatsPanel.h"
 #include "Source/ui/stats/StatsScreenController.h"
+#include "Source/ui/widgets/CanvasOrder.h"
 #include "Source/views/hud/HudBar.h"
 #include "Source/views/screens/ScreenKit.h"
 #include "Source/views/settings/SettingsController.h"
@@ -98,13 +99,13 @@ void ScreenPanels::Build(engine::Scene& scene) {
     HudBar::Build(scene);
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::PANELS;
     auto* screens = canvasObject->AddComponent<ScreenPanels>();
 
     // The menu lies on a canvas of its own under every panel, so no open panel shows its buttons.
     engine::GameObject* menuCanvas = scene.CreateObject(MENU_CANVAS_NAME);
     menuCanvas->AddComponent<engine::RectTransform>();
-    menuCanvas->AddComponent<engine::Canvas>()->sortingOrder = MENU_SORTING_ORDER;
+    menuCanvas->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::BOARD_INTERFACE;
     engine::RectTransform* menu = ScreenKit::Fill("Menu", menuCanvas);
     SettingsController* settings = SettingsPanel::Build(canvasObject);
     screens->panels.push_back(settings->GetGameObject());

@@ -17,10 +17,7 @@ class Scene;
 class ScreenPanels : public engine::Component {
 public:
     static constexpr const char* CANVAS_NAME = "ScreensCanvas";
-    // Above the HUD and the board's interface, below tooltips and dialogs.
-    static constexpr int SORTING_ORDER = 40;
     static constexpr const char* MENU_CANVAS_NAME = "ScreensMenuCanvas";
-    static constexpr int MENU_SORTING_ORDER = 20;
     static constexpr float MENU_BUTTON_WIDTH = 200.0f;
     static constexpr float MENU_BUTTON_HEIGHT = 64.0f;
 

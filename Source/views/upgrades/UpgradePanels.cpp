@@ -20,6 +20,7 @@
 #include "Source/localization/StaticTextLocalizer.h"
 #include "Source/ui/goals/AscensionPlatformManager.h"
 #include "Source/ui/goals/RunePlatformManager.h"
+#include "Source/ui/widgets/CanvasOrder.h"
 #include "Source/views/screens/ScreenKit.h"
 #include "Source/views/upgrades/UpgradeStorePanel.h"
 
@@ -195,13 +196,13 @@ void UpgradePanels::Build(engine::Scene& scene)
 {
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::PANELS;
     canvasObject->AddComponent<HandRowUpgradeButtonsInstaller>();
 
     // The bar lies on a canvas of its own under every panel, so no open panel shows another's bar.
     engine::GameObject* barCanvas = scene.CreateObject(BAR_CANVAS_NAME);
     barCanvas->AddComponent<engine::RectTransform>();
-    barCanvas->AddComponent<engine::Canvas>()->sortingOrder = BAR_SORTING_ORDER;
+    barCanvas->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::BOARD_INTERFACE;
     engine::RectTransform* bar = Kit::Rect("BottomBar", barCanvas, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, BAR_BOTTOM},
                                            {3 * BAR_BUTTON_WIDTH + 2 * BAR_GAP, BAR_BUTTON_HEIGHT});
     // The buttons that show stand side by side, centred, however many of them the game has opened.

@@ -10,11 +10,7 @@
 class UpgradePanels {
 public:
     static constexpr const char* CANVAS_NAME = "UpgradesCanvas";
-    // Above the board's interface, below the tooltip and dialog canvas, so a button's tooltip
-    // shows over the tree.
-    static constexpr int SORTING_ORDER = 40;
     static constexpr const char* BAR_CANVAS_NAME = "UpgradesBarCanvas";
-    static constexpr int BAR_SORTING_ORDER = 20;
     static constexpr float BAR_BUTTON_WIDTH = 330.0f;
     static constexpr float BAR_BUTTON_HEIGHT = 78.0f;
     static constexpr float BAR_GAP = 24.0f;

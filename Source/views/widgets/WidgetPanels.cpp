@@ -5,6 +5,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/RectTransform.h"
+#include "Source/ui/widgets/CanvasOrder.h"
 #include "Source/ui/widgets/GenericDialogController.h"
 #include "Source/ui/widgets/MButton.h"
 #include "Source/ui/widgets/TooltipManager.h"
@@ -112,7 +113,7 @@ void WidgetPanels::Build(engine::Scene& scene)
 {
     engine::GameObject* canvasObject = scene.CreateObject(CANVAS_NAME);
     canvasObject->AddComponent<engine::RectTransform>();
-    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = SORTING_ORDER;
+    canvasObject->AddComponent<engine::Canvas>()->sortingOrder = CanvasOrder::WIDGETS;
     BuildDialog(scene, canvasObject);
     BuildTooltip(canvasObject);
 }

@@ -7,7 +7,6 @@
 class WidgetPanels {
 public:
     static constexpr const char* CANVAS_NAME = "PanelsCanvas";
-    static constexpr int SORTING_ORDER = 50;
     static constexpr float DIALOG_WIDTH = 920.0f;
     static constexpr float DIALOG_HEIGHT = 500.0f;
 
