@@ -17,6 +17,7 @@
 #include "Source/jokers/ui/JokerControllerHandContainer.h"
 #include "Source/lib/Vibro/VibrationManager.h"
 #include "Source/localization/LocalizationHelper.h"
+#include "Source/localization/StaticTextLocalizer.h"
 #include "Source/ui/widgets/GenericDialogConfig.h"
 #include "Source/ui/widgets/GenericDialogController.h"
 #include "Source/ui/widgets/MButton.h"
@@ -118,10 +119,12 @@ void HandRowControls::BuildViews()
     const float buttonsY = JOKER_SIZE.y + 10.0f;
     MButton* deck = JokerViewKit::Button(object, "Deck", JokerViewKit::SECONDARY_COLOR, {0, 0}, {0, buttonsY},
                                          BUTTON_SIZE, 26.0f);
+    deck->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("HAND_ROW_DECK_BUTTON");
     viewDeckButton = deck;
 
     MButton* main = JokerViewKit::Button(object, "Expedition", {0.20f, 0.45f, 0.62f, 1.0f}, {0, 0},
                                          {0, buttonsY + BUTTON_SIZE.y + 10.0f}, BUTTON_SIZE, 24.0f);
+    main->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("GLOBAL_EXPEDITION_BUTTON");
     auto* expedition = main->GetGameObject()->AddComponent<ExpeditionButton>();
     expedition->expeditionButton = main;
     expedition->expeditionReadyToClaimAudioConfig.audioFile = "chime";
@@ -136,11 +139,15 @@ void HandRowControls::BuildViews()
     options->pivot = {0.0f, 0.0f};
     JokerViewKit::Panel(options->GetGameObject(), JokerViewKit::PANEL_COLOR);
     const char* kinds[] = {"Explore", "Destroy", "Merge", "Upgrade"};
+    const char* kindKeys[] = {"EXPEDITION_EXPLORE", "EXPEDITION_DESTROY", "EXPEDITION_MERGE", "EXPEDITION_UPGRADE"};
     engine::Ref<MButton>* targets[] = {&expedition->exploreExpeditionButton, &expedition->destroyExpeditionButton,
                                        &expedition->mergeExpeditionButton, &expedition->upgradeExpeditionButton};
-    for (int i = 0; i < 4; ++i)
-        *targets[i] = JokerViewKit::Button(options->GetGameObject(), kinds[i], JokerViewKit::SECONDARY_COLOR, {0.5f, 1.0f},
-                                           {0, -6.0f - 58.0f * static_cast<float>(i)}, {BUTTON_SIZE.x - 12, 50}, 22.0f);
+    for (int i = 0; i < 4; ++i) {
+        MButton* kind = JokerViewKit::Button(options->GetGameObject(), kinds[i], JokerViewKit::SECONDARY_COLOR, {0.5f, 1.0f},
+                                             {0, -6.0f - 58.0f * static_cast<float>(i)}, {BUTTON_SIZE.x - 12, 50}, 22.0f);
+        kind->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(kindKeys[i]);
+        *targets[i] = kind;
+    }
     options->GetGameObject()->SetActive(false);
     expedition->expeditionOptions = options->GetGameObject();
     expeditionButton = expedition;

@@ -18,6 +18,7 @@
 #include "Source/jokers/ui/JokerController.h"
 #include "Source/jokers/ui/JokerControllerShopContainer.h"
 #include "Source/jokers/ui/JokerShopController.h"
+#include "Source/localization/StaticTextLocalizer.h"
 #include "Source/ui/widgets/CanvasOrder.h"
 #include "Source/ui/widgets/MButton.h"
 #include "Source/views/handrow/HandRowControlsInstaller.h"
@@ -58,6 +59,12 @@ engine::Label* Title(engine::GameObject* panel, const std::string& text, float y
     label->raycastTarget = false;
     label->SetText(text);
     return label;
+}
+
+// Shows key in the player's language on label's object, following every change of locale.
+void Localize(engine::Label* label, const char* key)
+{
+    label->GetGameObject()->AddComponent<StaticTextLocalizer>(key);
 }
 
 void CloseOn(MButton* button, engine::GameObject* target)
@@ -112,7 +119,7 @@ void BuildDeckViewer(engine::GameObject* canvas)
     engine::GameObject* screen = FullScreen("DeckViewer", canvas);
     engine::RectTransform* panel = Kit::Rect("Panel", screen, {0.5f, 0.5f}, {0, 0}, {1640, 900});
     Kit::Panel(panel->GetGameObject(), Kit::PANEL_COLOR);
-    Title(panel->GetGameObject(), "Deck", -20);
+    Localize(Title(panel->GetGameObject(), "", -20), "DECK_VIEWER_TITLE");
     engine::RectTransform* viewport = Kit::Rect("Viewport", panel->GetGameObject(), {0.5f, 0.5f}, {0, -20}, {1560, 760});
     viewport->GetGameObject()->AddComponent<engine::Image>()->color = {0, 0, 0, 0.001f};
     viewport->GetGameObject()->AddComponent<engine::RectMask>();
@@ -146,6 +153,7 @@ void BuildDeckViewer(engine::GameObject* canvas)
     layout->cellHeight = TILE_SIZE.y + 10;
     layout->columns = JokerPanels::DECK_COLUMNS;
     MButton* close = Kit::Button(panel->GetGameObject(), "Close", Kit::SECONDARY_COLOR, {1.0f, 1.0f}, {-20, -20}, {160, 60}, 28);
+    Localize(close->buttonText.Get(), "DECK_VIEWER_CLOSE");
     CloseOn(close, screen);
     screen->SetActive(true);
 }
@@ -168,6 +176,7 @@ void BuildPicker(engine::GameObject* canvas)
     picker->acceptButton = Kit::Button(panel->GetGameObject(), "Take", Kit::PRIMARY_COLOR, {0.5f, 0.0f}, {200, 30}, {300, 80}, 32);
     picker->discardButton = Kit::Button(panel->GetGameObject(), "None", Kit::SECONDARY_COLOR, {0.5f, 0.0f}, {-200, 30}, {300, 80}, 32);
     picker->viewDeckButton = Kit::Button(panel->GetGameObject(), "Deck", Kit::SECONDARY_COLOR, {1.0f, 0.0f}, {-30, 30}, {180, 80}, 30);
+    Localize(picker->viewDeckButton->buttonText.Get(), "HAND_ROW_DECK_BUTTON");
 
     // The staging sits in the panel's lower middle, where the hidden tiles wait.
     engine::RectTransform* stage = Kit::Rect("Stage", panel->GetGameObject(), {0.5f, 0.0f}, {0, 130}, {260, 240});
@@ -184,7 +193,7 @@ void BuildPicker(engine::GameObject* canvas)
     Kit::Panel(lid->GetGameObject(), {0.68f, 0.40f, 0.18f, 1.0f})->raycastTarget = false;
     Kit::Caption(lid->GetGameObject(), 40, engine::TextAnchor::MiddleCenter)->SetText("\u2726");
     chest->rotatePivot = lid->GetGameObject();
-    Kit::Caption(chestPivot->GetGameObject(), 30, engine::TextAnchor::MiddleCenter)->SetText("Tap!");
+    Localize(Kit::Caption(chestPivot->GetGameObject(), 30, engine::TextAnchor::MiddleCenter), "CHEST_TAP");
     const struct { const char* name; const char* glyph; engine::Color color; engine::Ref<engine::GameObject> CardPickerChestController::*slot; } stagings[] = {
         {"Fire", "\u2668", {0.85f, 0.30f, 0.10f, 1.0f}, &CardPickerChestController::fire},
         {"Acid", "\u2623", {0.30f, 0.75f, 0.25f, 1.0f}, &CardPickerChestController::acid},
@@ -201,7 +210,7 @@ void BuildPicker(engine::GameObject* canvas)
     chest->vaseAnimator = vaseAnimator;
     chest->cardHiddenPosition = stageObject;
     engine::RectTransform* hint = Kit::Rect("TapHint", stageObject, {0.5f, 1.0f}, {0, 120}, {500, 50});
-    Kit::Caption(hint->GetGameObject(), 30, engine::TextAnchor::MiddleCenter)->SetText("Tap the chest to open it");
+    Localize(Kit::Caption(hint->GetGameObject(), 30, engine::TextAnchor::MiddleCenter), "CHEST_TAP_HINT");
     chest->tutorialObject = hint->GetGameObject();
     chest->vfxPhases.resize(5);
     // Each tap knocks on the lid; the last phase, the opening, bursts.
@@ -231,7 +240,7 @@ void BuildShop(engine::GameObject* canvas)
     engine::GameObject* shopObject = panel->GetGameObject();
     shopObject->SetActive(false);
     Kit::Panel(shopObject, Kit::PANEL_COLOR);
-    Title(shopObject, "Joker Shop", -10);
+    Localize(Title(shopObject, "", -10), "JOKER_SHOP_TITLE");
     auto* shop = shopObject->AddComponent<JokerShopController>();
     shop->bounceScaleParent = shopObject;
     shop->refreshShopAudio.audioFile = "shopRefresh";
@@ -279,6 +288,7 @@ void BuildShop(engine::GameObject* canvas)
     CloseOn(close, shopObject);
 
     MButton* toggle = Kit::Button(canvas, "Jokers", {0.62f, 0.18f, 0.48f, 1.0f}, {1.0f, 0.0f}, {-40, 24}, {240, 96}, 34);
+    Localize(toggle->buttonText.Get(), "JOKER_SHOP_BUTTON");
     // On the canvas, not the button: it shows and hides the button itself.
     auto* opener = canvas->AddComponent<JokerShopToggle>();
     opener->button = toggle;

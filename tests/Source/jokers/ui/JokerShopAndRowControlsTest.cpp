@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/core/Transform.h"
+#include "Engine/localization/Localization.h"
+#include "Source/ExpeditionButton.h"
 #include "Source/game/CardHandController.h"
 #include "Source/jokers/IJoker.h"
 #include "Source/jokers/JokerShopManager.h"
 #include "Source/jokers/ui/JokerControllerHandContainer.h"
 #include "Source/jokers/ui/JokerControllerShopContainer.h"
 #include "Source/jokers/ui/JokerShopController.h"
+#include "Source/localization/LocalizationHelper.h"
 #include "Source/views/handrow/HandRowControls.h"
 #include "tests/Source/jokers/ui/JokerViewFixture.h"
 
@@ -71,6 +77,28 @@ TEST_F(JokerShopAndRowControlsTest, ButtonsFollowTheUnlocks) {
     ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockGlobalExpeditions, 1);
     EXPECT_FALSE(HandRowControls::IsViewDeckButtonActive()) << "global expeditions replace the rows' buttons";
     EXPECT_FALSE(HandRowControls::IsExpeditionButtonActive());
+}
+
+// The row's small buttons are captioned in the player's language and follow a change of it.
+TEST_F(JokerShopAndRowControlsTest, TheRowsButtonsSpeakThePlayersLanguage) {
+    GlobalDataStore::ds.globalUpgrades.AddUpgrade(UpgradeKey::ViewDeckUnlock, 1);
+    GlobalDataStore::ds.globalUpgrades.AddUpgrade(UpgradeKey::DiscoverExpeditionUnlock, 1);
+    CardHandController* row = Row(0);
+    app.RunFrame(FRAME);
+    const ExpeditionButton& expedition = *Controls(row).expeditionButton;
+    const MButton* buttons[] = {Controls(row).viewDeckButton.Get(), expedition.expeditionButton.Get(),
+                                expedition.exploreExpeditionButton.Get(), expedition.upgradeExpeditionButton.Get()};
+    const char* keys[] = {"HAND_ROW_DECK_BUTTON", "GLOBAL_EXPEDITION_BUTTON", "EXPEDITION_EXPLORE", "EXPEDITION_UPGRADE"};
+    std::vector<std::string> english;
+    for (const MButton* button : buttons) english.push_back(button->buttonText->GetText());
+
+    engine::Localization::SetSelectedLocale("ru");
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const std::string shown = buttons[i]->buttonText->GetText();
+        EXPECT_EQ(shown, LocalizationHelper::GetLocalizedString(keys[i])) << keys[i];
+        EXPECT_NE(shown, english[i]) << keys[i];
+    }
+    engine::Localization::ClearSelectedLocale();
 }
 
 TEST_F(JokerShopAndRowControlsTest, SwappingOntoAnEmptyRowMovesTheJokerWhichFliesFromItsOldSlot) {
