@@ -13,10 +13,13 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Label.h"
 #include "Engine/ui/RectTransform.h"
+#include "Source/dialogs/DialogManager.h"
 #include "Source/environment/GoalBar.h"
+#include "Source/localization/StaticTextLocalizer.h"
 #include "Source/ui/goals/AscendGoalController.h"
 #include "Source/ui/goals/JesterHealthGoalController.h"
 #include "Source/ui/goals/MainGoalControllerCoinHolder.h"
+#include "Source/ui/widgets/MButton.h"
 #include "Source/views/screens/ScreenKit.h"
 
 using engine::Color;
@@ -51,6 +54,8 @@ constexpr glm::vec2 HEALTH_SIGN_SIZE{300.0f, 54.0f};
 // In the sky at the upper left, above the crystal ball; shown with the ascension platform.
 constexpr glm::vec3 ASCEND_SIGN_AT{-83.0f, 45.0f, -6.0f};
 constexpr glm::vec2 ASCEND_SIGN_SIZE{480.0f, 218.0f};
+// The ascend button sits in the top corner, beside the chips held: the sign's shortest line.
+constexpr glm::vec2 ASCEND_BUTTON_SIZE{170.0f, 54.0f};
 
 struct GoalResources {
     RenderDevice* device = nullptr;
@@ -182,6 +187,17 @@ void SignAscension(const engine::Scene& scene) {
     bar->source = panel->progressFill;
     bar->bar = ScreenKit::Bar(track, ScreenKit::PRIMARY_COLOR);
     panel->progressText = Line(sign, "Progress", 168.0f, 44.0f, 28.0f, engine::TextAnchor::MiddleLeft);
+
+    DialogManager* dialogs = scene.FindComponentInChildren<DialogManager>(true);
+    if (!dialogs) return;
+    MButton* ascend = ScreenKit::Button(
+        ScreenKit::Rect("AscendButton", sign, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -8.0f}, ASCEND_BUTTON_SIZE), "",
+        ScreenKit::PRIMARY_COLOR, 30.0f);
+    ascend->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("ASCEND_BUTTON");
+    const engine::Ref<DialogManager> manager(dialogs);
+    ascend->onClick.Subscribe([manager] {
+        if (DialogManager* live = manager.Get()) live->ShowAscendDialog();
+    });
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "Source/environment/CarnivalProps.h"
 #include "Source/environment/CarnivalStage.h"
 #include "Source/environment/GoalSceneViews.h"
+#include "Source/views/ascension/AscensionScreenView.h"
 #include "Source/views/dialogs/DialogPanelView.h"
 #include "Source/views/hud/CoinCounterHud.h"
 #include "Source/views/screens/ScreenPanels.h"
@@ -153,6 +154,7 @@ int main(int argc, char** argv) {
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CarnivalProps::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, DialogPanelView::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, GoalSceneViews::Build);
+        GameScenes::AddSetup(GameScenes::GAME_SCENE, AscensionScreenView::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, CoinCounterHud::Build);
         GameScenes::AddSetup(GameScenes::GAME_SCENE, ScreenPanels::Build);
         GameScenes::RegisterAll(app.GetSceneManager());

@@ -1,7 +1,7 @@
 // Writes a saved game for the window tests of the screens into DATA_DIR/saves: quests unlocked with
 // one quest on offer and one accepted, global expeditions with the deck viewer, enough play for
-// achievement tiers to claim, the later phases reached (chips, runes and two rune collectors) and a
-// few best hands with their hand-type totals.
+// achievement tiers to claim, the later phases reached (chips, runes and two rune collectors), coins
+// earned that an ascension would trade for chips, and a few best hands with their hand-type totals.
 //
 //     screens_save_maker DATA_DIR
 #include <cstddef>
@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
         ds.globalUpgrades.AddUpgrade(UpgradeKey::ViewDeckUnlock, 1);
         ds.seenDialogs = {CharacterDialogKey::FirstGoal, CharacterDialogKey::Phase3Start};
         ds.currencies[CurrencyType::Coins] = BigDecimal(BigInteger(5), 12);
+        // Earned over the game too, so an ascension would grant chips.
+        ds.totalCurrencyEarnings[CurrencyType::Coins] = BigDecimal(BigInteger(5), 12);
         ds.currencies[CurrencyType::PokerChips] = BigDecimal(240);
         ds.currencies[CurrencyType::Runes] = BigDecimal(12);
         ds.runes.runeCollectors = 2;

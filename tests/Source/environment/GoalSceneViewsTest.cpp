@@ -10,10 +10,12 @@
 #include "Source/data/GlobalDataStore.h"
 #include "Source/environment/GoalBar.h"
 #include "Source/dialogs/CharacterDialogKey.h"
+#include "Source/dialogs/DialogController.h"
 #include "Source/ui/goals/AscendGoalController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "Source/ui/goals/JesterHealthGoalController.h"
 #include "Source/ui/goals/MainGoalControllerCoinHolder.h"
+#include "Source/ui/widgets/MButton.h"
 
 namespace {
 
@@ -60,6 +62,44 @@ TEST(GoalSceneViews, TheGoalsTextsStandOnSignsInTheScene) {
         const auto* bar = ascend->text->GetGameObject()->GetParent()->GetComponent<GoalBar>();
         ASSERT_TRUE(bar && bar->bar);
         EXPECT_EQ(bar->bar->GetFillAmount(), 0.25f) << "the bar draws the panel's fill";
+    }
+    GlobalDataStore::ds = DataStore();
+}
+
+// The sign's ascend button asks the fairy: she offers the ascension when it would grant chips, and
+// says no otherwise.
+TEST(GoalSceneViews, TheAscendButtonOffersTheAscensionWhenItWouldGrantChips) {
+    struct Case {
+        BigDecimal earned;
+        CharacterDialogKey want;
+    };
+    const Case cases[] = {
+        {BigDecimal(0), CharacterDialogKey::CantAscend},
+        {BigDecimal(BigInteger(5), 12), CharacterDialogKey::MaybeAscend},
+    };
+    for (const Case& c : cases) {
+        GlobalDataStore::ds = DataStore();
+        GlobalDataStore::ds.seenDialogs = {CharacterDialogKey::JokerIntro, CharacterDialogKey::FirstGoal};
+        GlobalDataStore::ds.totalCurrencyEarnings[CurrencyType::Coins] = c.earned;
+        engine::Application app;
+        app.GetSceneManager().RegisterScene("Goals", [](engine::Scene& scene) {
+            CarnivalSceneSetup::Build(scene);
+            GoalSceneViews::Build(scene);
+        });
+        app.GetSceneManager().LoadScene("Goals");
+        app.RunFrame(1.0f / 60.0f);
+        const engine::Scene& scene = *app.GetSceneManager().GetActiveScene();
+        const auto* dialogs = scene.FindComponentInChildren<DialogController>(true);
+        MButton* ascend = nullptr;
+        for (MButton* button : scene.FindRoot("AscensionPlatform")->GetComponentsInChildren<MButton>(true))
+            if (button->GetGameObject()->GetName() == "AscendButton") ascend = button;
+        ASSERT_TRUE(dialogs && ascend);
+        EXPECT_TRUE(ascend->GetGameObject()->IsActiveInHierarchy()) << "on the sign, with the platform";
+        EXPECT_FALSE(dialogs->GetPlayingDialog());
+
+        ASSERT_TRUE(ascend->Click());
+        app.RunFrame(1.0f / 60.0f);
+        EXPECT_EQ(dialogs->GetPlayingDialog(), c.want);
     }
     GlobalDataStore::ds = DataStore();
 }
