@@ -109,35 +109,33 @@ BigDecimal::BigDecimal(BigInteger mantissa, int exponent) : mantissa_(std::move(
 void BigDecimal::SetNormalised(std::int64_t exponent) {
     if (mantissa_.IsZero()) {
         exponent_ = 0;
-        magnitudeKey_ = 0;
+        orderKeyHigh_ = 0;
+        orderKeyLow_ = 0;
         return;
     }
     exponent += mantissa_.StripTrailingDecimalZeros();
     if (exponent < INT_LOWEST || exponent > INT_HIGHEST)
         throw ExponentOutOfRange(exponent);
     exponent_ = static_cast<int>(exponent);
-    magnitudeKey_ = UNKNOWN_KEY;
+    orderKeyHigh_ = UNKNOWN_KEY;
 }
 
-int BigDecimal::FillMagnitudeKey() const {
-    int key = 0;
+void BigDecimal::FillOrderKey() const {
+    __int128 key = 0;
     if (!mantissa_.IsZero()) {
-        // floor(KEY_UNITS e log2 10), from log2 10 in 61-bit fixed point; the error is far below
-        // one for any int exponent.
-        constexpr std::int64_t LOG2_OF_TEN_Q61 = 0x6A4D3C25E68DC57FLL;
-        constexpr std::int64_t OFFSET = std::int64_t{1} << 30;
-        constexpr std::int64_t LIMIT = OFFSET - 2 * MAGNITUDE_KEY_MARGIN;
-        const auto power = static_cast<std::int64_t>(
-            (static_cast<__int128>(std::int64_t{exponent_}) * LOG2_OF_TEN_Q61) >> (61 - KEY_FRACTION_BITS));
-        std::size_t bitLength = 0;
-        const std::uint64_t leading = mantissa_.LeadingBits(bitLength);
-        const std::int64_t m = KEY_UNITS * (static_cast<std::int64_t>(bitLength) - 1) +
-                               KEY_FRACTIONS[(leading >> (63 - KEY_FRACTION_BITS)) & (KEY_UNITS - 1)] + power;
-        key = static_cast<int>(OFFSET + std::clamp(m, -LIMIT, LIMIT));
+        const std::size_t digits = DigitCount(mantissa_);
+        bool more = false;
+        const std::uint64_t leading = mantissa_.LeadingDecimalDigits(KEY_DIGITS, digits, more);
+        const std::int64_t order = std::int64_t{exponent_} + static_cast<std::int64_t>(digits) - 1;
+        key = static_cast<__int128>((static_cast<unsigned __int128>(KEY_ORDER_BIAS + order) << 64) |
+                                    (2 * leading + static_cast<std::uint64_t>(more)));
         key = mantissa_.IsNegative() ? -key : key;
     }
-    std::atomic_ref<int>(magnitudeKey_).store(key, std::memory_order_relaxed);
-    return key;
+    const auto unsignedKey = static_cast<unsigned __int128>(key);
+    std::atomic_ref<std::uint64_t>(orderKeyLow_)
+        .store(static_cast<std::uint64_t>(unsignedKey), std::memory_order_relaxed);
+    std::atomic_ref<std::int64_t>(orderKeyHigh_)
+        .store(static_cast<std::int64_t>(unsignedKey >> 64), std::memory_order_release);
 }
 
 void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
@@ -148,7 +146,7 @@ void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
     // Zero keeps the exponent 0 and key 0 of a default value.
     if (!mantissa_.IsZero()) {
         exponent_ = exponent;
-        magnitudeKey_ = UNKNOWN_KEY;
+        orderKeyHigh_ = UNKNOWN_KEY;
     }
 }
 
@@ -207,8 +205,11 @@ BigDecimal::operator unsigned int() const { return WholePart(mantissa_, exponent
 BigDecimal BigDecimal::operator-() const {
     BigDecimal result = *this;
     result.mantissa_.Negate();
-    const int key = result.magnitudeKey_;
-    result.magnitudeKey_ = key == UNKNOWN_KEY ? key : -key;
+    if (result.orderKeyHigh_ > ORDERED_ONCE) {
+        const auto key = static_cast<unsigned __int128>(-Key(result.orderKeyHigh_, result.orderKeyLow_));
+        result.orderKeyLow_ = static_cast<std::uint64_t>(key);
+        result.orderKeyHigh_ = static_cast<std::int64_t>(key >> 64);
+    }
     return result;
 }
 
@@ -332,10 +333,23 @@ BigDecimal operator/(const BigDecimal& dividend, const BigDecimal& divisor) {
 
 BigDecimal operator%(const BigDecimal& a, const BigDecimal& b) { return a - b * (a / b).Floor(); }
 
+int BigDecimal::OrderWithoutBothKeys(const BigDecimal& a, const BigDecimal& b) {
+    for (const BigDecimal* value : {&a, &b}) {
+        const std::int64_t high = value->KeyHigh();
+        if (high == ORDERED_ONCE)
+            value->FillOrderKey();
+        else if (high == UNKNOWN_KEY)
+            std::atomic_ref<std::int64_t>(value->orderKeyHigh_).store(ORDERED_ONCE, std::memory_order_relaxed);
+    }
+    const int signA = a.mantissa_.Sign();
+    const int signB = b.mantissa_.Sign();
+    if (signA != signB)
+        return signA > signB ? 1 : -1;
+    return CompareExactly(a, b);
+}
+
 int BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
-    // Keys this close mean one sign on both sides, or zero on both.
-    const int key = a.KnownKey();
-    const int sign = (key > 0) - (key < 0);
+    const int sign = a.mantissa_.Sign();
     // Close amounts fall either way at random: the operands are ordered, and the order turned
     // back round, by masks and arithmetic rather than by branches the predictor would miss.
     const bool aHigher = a.exponent_ >= b.exponent_;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
-#include <array>
 #include <atomic>
 #include <compare>
 #include <concepts>
@@ -52,12 +52,13 @@ public:
 
     BigDecimal() = default;
     // Copies read the other value's key as an ordering on another thread may fill it in.
-    BigDecimal(const BigDecimal& other)
-        : mantissa_(other.mantissa_), exponent_(other.exponent_), magnitudeKey_(other.KnownKey()) {}
+    BigDecimal(const BigDecimal& other) : mantissa_(other.mantissa_), exponent_(other.exponent_) {
+        CopyKey(other);
+    }
     BigDecimal& operator=(const BigDecimal& other) {
         mantissa_ = other.mantissa_;
         exponent_ = other.exponent_;
-        magnitudeKey_ = other.KnownKey();
+        CopyKey(other);
         return *this;
     }
     BigDecimal(BigDecimal&& other) noexcept = default;
@@ -88,11 +89,11 @@ public:
     // construction.
     void SetMantissa(BigInteger mantissa) {
         mantissa_ = std::move(mantissa);
-        magnitudeKey_ = UNKNOWN_KEY;
+        orderKeyHigh_ = UNKNOWN_KEY;
     }
     void SetExponent(int exponent) {
         exponent_ = exponent;
-        magnitudeKey_ = UNKNOWN_KEY;
+        orderKeyHigh_ = UNKNOWN_KEY;
     }
 
     // Mantissa / 10^-Exponent or Mantissa * 10^Exponent in double arithmetic, the mantissa taken
@@ -126,15 +127,15 @@ public:
     friend bool operator==(const BigDecimal& a, const BigDecimal& b) {
         return a.exponent_ == b.exponent_ && a.mantissa_ == b.mantissa_;
     }
-    // Exact for any two values. Amounts of clearly different size are told apart by their
-    // magnitude keys alone; only close ones compare digits.
+    // Exact for any two values. The relations are spelled out, not left to <=>: through an
+    // ordering object the compiler branches on the result, which falls either way at random.
     friend std::strong_ordering operator<=>(const BigDecimal& a, const BigDecimal& b) {
-        // Keys of opposite signs may lie more than an int apart. One test for both sides of the margin.
-        const std::int64_t keyGap = std::int64_t{a.MagnitudeKey()} - b.MagnitudeKey();
-        if (static_cast<std::uint64_t>(keyGap + MAGNITUDE_KEY_MARGIN - 1) >= 2 * MAGNITUDE_KEY_MARGIN - 1)
-            return keyGap <=> 0;
-        return CompareExactly(a, b) <=> 0;
+        return Order<false>(a, b) <=> 0;
     }
+    friend bool operator<(const BigDecimal& a, const BigDecimal& b) { return Order<true>(a, b) < 0; }
+    friend bool operator<=(const BigDecimal& a, const BigDecimal& b) { return Order<true>(b, a) >= 0; }
+    friend bool operator>(const BigDecimal& a, const BigDecimal& b) { return Order<true>(b, a) < 0; }
+    friend bool operator>=(const BigDecimal& a, const BigDecimal& b) { return Order<true>(a, b) >= 0; }
 
     static BigDecimal Abs(const BigDecimal& value);
     // e^exponent and basis^exponent, built from double powers of at most 100 at a time, each
@@ -179,11 +180,41 @@ private:
     static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
     // The same for amounts too long or too far apart for the fixed passes.
     [[gnu::noinline]] static BigDecimal AddLong(const BigDecimal& left, const BigDecimal& right, bool subtract);
-    // The ordering by digits (-1, 0 or 1), for values whose magnitude keys lie within
-    // MAGNITUDE_KEY_MARGIN of each other (so of one sign, or both zero).
-    static int CompareExactly(const BigDecimal& a, const BigDecimal& b);
+    // A number of the sign of a - b or, when LESS_ONLY, one that is negative exactly when a < b
+    // (the difference's high word alone, which every relation can use). Amounts with order keys
+    // are ordered by the keys alone, with no branch on how they compare; only amounts alike in
+    // size and in their first KEY_DIGITS digits, both longer than that, compare the rest of their
+    // digits.
+    template <bool LESS_ONLY>
+    static std::int64_t Order(const BigDecimal& a, const BigDecimal& b) {
+        const std::int64_t highA = a.KeyHigh();
+        const std::int64_t highB = b.KeyHigh();
+        if (std::min(highA, highB) <= ORDERED_ONCE) [[unlikely]]
+            return OrderWithoutBothKeys(a, b);
+        // The keys' difference word by word (a 128-bit integer compiles to stack traffic). Keys lie
+        // within 2^126 of zero, so it cannot overflow.
+        const std::uint64_t lowA = a.KeyLow();
+        const std::uint64_t lowB = b.KeyLow();
+        const std::uint64_t lowDifference = lowA - lowB;
+        const std::uint64_t highDifference =
+            static_cast<std::uint64_t>(highA) - static_cast<std::uint64_t>(highB) - (lowA < lowB);
+        if ((lowDifference | highDifference) == 0 && (lowA & 1) != 0) [[unlikely]]
+            return CompareExactly(a, b);
+        if constexpr (LESS_ONLY)
+            return static_cast<std::int64_t>(highDifference);
+        // The high word with a one folded in when the low word alone is not zero.
+        return static_cast<std::int64_t>(highDifference | static_cast<std::uint64_t>(lowDifference != 0));
+    }
+    // The ordering by digits (-1, 0 or 1) of two values of one sign.
+    [[gnu::noinline]] static int CompareExactly(const BigDecimal& a, const BigDecimal& b);
     // The same for amounts too long or too far apart for its fixed pass.
     [[gnu::noinline]] static int CompareExactlyGenerally(const BigDecimal& a, const BigDecimal& b);
+    // The ordering (-1, 0 or 1) when either value has no order key yet. A value ordered for the
+    // first time is compared by its digits: most fresh results are ordered once if at all (a sum
+    // checked against a cap), and digits compare faster than a key is worked out. Its second
+    // ordering works its key out, for the values ordered again and again (a price held against
+    // the coins every frame).
+    [[gnu::noinline]] static int OrderWithoutBothKeys(const BigDecimal& a, const BigDecimal& b);
     // |high| against |low| (-1, 0 or 1) for non-zero values with high.Exponent() > low.Exponent().
     static int CompareMagnitudes(const BigDecimal& high, const BigDecimal& low);
     // first when choose, else second, by a mask rather than a branch the predictor would miss.
@@ -193,61 +224,47 @@ private:
         const auto secondAddress = reinterpret_cast<std::uintptr_t>(&second);
         return *reinterpret_cast<const BigDecimal*>((firstAddress & mask) | (secondAddress & ~mask));
     }
-    // The magnitude key, worked out by the first ordering that needs it: most results (sums
-    // within a formula, products on the way to a payout) are never ordered, and a result built
-    // in a few dozen instructions would spend a third of them on its key.
-    int MagnitudeKey() const {
-        const int key = KnownKey();
-        return key != UNKNOWN_KEY ? key : FillMagnitudeKey();
+    // The order key's words. Orderings are const and may run on any thread: the low word is
+    // written before the high one is released, and read after the high one is acquired (plain
+    // moves on the machines the game runs on).
+    std::int64_t KeyHigh() const {
+        return std::atomic_ref<std::int64_t>(orderKeyHigh_).load(std::memory_order_acquire);
     }
-    // magnitudeKey_ as it stands, UNKNOWN_KEY until an ordering fills it in. Orderings are const
-    // and may run on any thread, so the field is read and written as a relaxed atomic (a plain
-    // move on the machines the game runs on).
-    int KnownKey() const { return std::atomic_ref<int>(magnitudeKey_).load(std::memory_order_relaxed); }
+    std::uint64_t KeyLow() const {
+        return std::atomic_ref<std::uint64_t>(orderKeyLow_).load(std::memory_order_relaxed);
+    }
+    static __int128 Key(std::int64_t high, std::uint64_t low) {
+        return static_cast<__int128>((static_cast<unsigned __int128>(high) << 64) | low);
+    }
     // Works the key out from the two fields and stores it.
-    int FillMagnitudeKey() const;
-    static constexpr int UNKNOWN_KEY = std::numeric_limits<int>::min();
+    void FillOrderKey() const;
+    // Takes other's key as it stands (unknown while no ordering has filled it in).
+    void CopyKey(const BigDecimal& other) {
+        const std::int64_t high = std::atomic_ref<std::int64_t>(other.orderKeyHigh_).load(std::memory_order_acquire);
+        orderKeyLow_ = std::atomic_ref<std::uint64_t>(other.orderKeyLow_).load(std::memory_order_relaxed);
+        orderKeyHigh_ = high;
+    }
+    // orderKeyHigh_ of a value never ordered, and of one ordered once, neither of them a key's.
+    static constexpr std::int64_t UNKNOWN_KEY = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int64_t ORDERED_ONCE = UNKNOWN_KEY + 1;
+    // Leading digits a key holds: 18 fit a word with a bit to spare.
+    static constexpr unsigned int KEY_DIGITS = 18;
+    // Lifts every order of magnitude above zero (an int exponent plus a digit count far below
+    // 2^40), keeping keys within 2^126 of zero.
+    static constexpr std::int64_t KEY_ORDER_BIAS = std::int64_t{1} << 61;
     // Truncate with a wide precision (Floor's can leave the int range).
     static BigDecimal TruncateWide(const BigDecimal& normalised, std::int64_t precision);
 
-    // The key counts in 1/KEY_UNITS of a binary order of magnitude, the fraction read from the
-    // KEY_FRACTION_BITS bits after the mantissa's leading one.
-    static constexpr int KEY_FRACTION_BITS = 8;
-    static constexpr int KEY_UNITS = 1 << KEY_FRACTION_BITS;
-    // floor(KEY_UNITS log2 (1 + k / KEY_UNITS)), found bit by bit by squaring in 62-bit fixed
-    // point; truncating each square keeps every entry at or below the true logarithm.
-    static constexpr std::array<std::int16_t, KEY_UNITS> KEY_FRACTIONS = [] {
-        std::array<std::int16_t, KEY_UNITS> fractions{};
-        constexpr int POINT = 62;
-        for (int k = 0; k < KEY_UNITS; ++k) {
-            unsigned __int128 y = (static_cast<unsigned __int128>(KEY_UNITS + k) << POINT) / KEY_UNITS;
-            int bits = 0;
-            for (int bit = 0; bit < KEY_FRACTION_BITS; ++bit) {
-                y = (y * y) >> POINT;
-                bits <<= 1;
-                if (y >= static_cast<unsigned __int128>(2) << POINT) {
-                    bits |= 1;
-                    y >>= 1;
-                }
-            }
-            fractions[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(bits);
-        }
-        return fractions;
-    }();
-    // Keys this far apart decide an ordering: the key lies below KEY_UNITS log2 |value| by less
-    // than 1.45 (the mantissa bits dropped) + 2 (the table) + 1 (the power of ten).
-    static constexpr int MAGNITUDE_KEY_MARGIN = 5;
-
     BigInteger mantissa_;
     int exponent_ = 0;
-    // Derived from the two fields and never saved, UNKNOWN_KEY until an ordering needs it: the
-    // sign times (2^30 + m), m being KEY_UNITS log2 |value| rounded down through the mantissa's
-    // bit length, the bits after its leading one and floor(KEY_UNITS Exponent log2 10), clamped
-    // to within 2 MAGNITUDE_KEY_MARGIN of +-2^30; 0 for zero. Values whose keys differ by
-    // MAGNITUDE_KEY_MARGIN or more are ordered by their keys, which covers nearly all amounts more
-    // than about 1% apart, and keys of either sign lie further apart than that. It sits in what
-    // would otherwise be padding.
-    mutable int magnitudeKey_ = 0;
+    // The order key, derived from the two fields and never saved, a 128-bit integer in two words:
+    // 0 for zero; for other values the sign times (KEY_ORDER_BIAS + the order of magnitude of the
+    // leading digit) * 2^64 + 2 * (the first KEY_DIGITS digits, zeros after the last) + (1 when
+    // any digit after those is not zero). Keys order values as the values do, except that equal
+    // keys with the low bit set may belong to different values. orderKeyHigh_ is UNKNOWN_KEY
+    // until an ordering needs the key, ORDERED_ONCE after the first.
+    mutable std::int64_t orderKeyHigh_ = 0;
+    mutable std::uint64_t orderKeyLow_ = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const BigDecimal& value);

@@ -260,6 +260,37 @@ BigInteger BigInteger::Abs() const {
     return result;
 }
 
+std::uint64_t BigInteger::LeadingDecimalDigits(unsigned int count, std::size_t digits, bool& more) const {
+    more = false;
+    if (size_ == 0)
+        return 0;
+    const mp_limb_t* limbs = Limbs();
+    if (digits <= count)
+        return limbs[0] * SMALL_TEN_POWERS[count - digits];
+    const auto cut = static_cast<unsigned int>(digits - count);
+    const int n = LimbCount();
+    // A limb holds at most 20 digits, so one limb cuts at most 19 of them.
+    if (n == 1) {
+        const mp_limb_t power = SMALL_TEN_POWERS[cut];
+        more = limbs[0] % power != 0;
+        return limbs[0] / power;
+    }
+    if (cut < SMALL_TEN_POWERS.size() && n <= SCRATCH_LIMBS) {
+        mp_limb_t quotient[SCRATCH_LIMBS];
+        more = mpn_divrem_1(quotient, 0, limbs, n, SMALL_TEN_POWERS[cut]) != 0;
+        return quotient[0];
+    }
+    BigInteger quotient;
+    BigInteger remainder;
+    if (cut <= MAX_TABLED_TEN_POWER)
+        Divide(*this, TabledPowerOfTen(cut), quotient, remainder);
+    else
+        Divide(*this, PowerOfTen(cut), quotient, remainder);
+    more = !remainder.IsZero();
+    // |quotient| < 10^count: one limb.
+    return quotient.Limbs()[0];
+}
+
 std::size_t BigInteger::DecimalDigitCount() const {
     std::uint64_t small = 0;
     if (TryGetAbsUInt64(small)) {

@@ -17,11 +17,11 @@
 
 // An arbitrary-precision signed integer: the mantissa of every decimal amount in the game.
 //
-// GMP's low-level (mpn) arithmetic on limbs stored inside the value: mantissas of up to 154
-// digits, which covers every product and scaled quotient of 50-digit amounts, need no heap
-// allocation; longer ones spill to the heap. Conversions that can fail throw
-// std::overflow_error; parsing throws std::invalid_argument; division by zero throws
-// std::domain_error.
+// GMP's low-level (mpn) arithmetic on limbs stored inside the value: mantissas of up to 115
+// digits, which covers every product of amounts of up to 57 digits and the scaled dividend of
+// every quotient over a divisor of up to 65, need no heap allocation; longer ones spill to the
+// heap. Conversions that can fail throw std::overflow_error; parsing throws
+// std::invalid_argument; division by zero throws std::domain_error.
 //
 // The static operations with an output parameter build their result in place (no copy of a
 // freshly written value); the output must not be one of the inputs.
@@ -121,25 +121,11 @@ public:
         // The top limb of a value in use is never zero.
         return static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(__builtin_clzll(Limbs()[n - 1]));
     }
-    // The top 64 bits of |value| shifted so that its leading one is bit 63 (0 for 0), with the
-    // bit length found on the way.
-    std::uint64_t LeadingBits(std::size_t& bitLength) const {
-        const int n = LimbCount();
-        bitLength = 0;
-        if (n == 0)
-            return 0;
-        const mp_limb_t* limbs = Limbs();
-        const mp_limb_t top = limbs[n - 1];
-        // The limb below the top, zero for a one-limb value, chosen without a branch: the count
-        // of a fresh result falls either way.
-        const mp_limb_t next = limbs[std::max(n - 2, 0)] & (mp_limb_t{0} - (n > 1));
-        const int shift = __builtin_clzll(top);
-        bitLength = static_cast<std::size_t>(n) * 64 - static_cast<std::size_t>(shift);
-        // next >> (64 - shift) in two steps, so that a shift of 0 brings in nothing.
-        return (top << shift) | ((next >> 1) >> (63 - shift));
-    }
     // Number of decimal digits of |value| (1 for 0).
     std::size_t DecimalDigitCount() const;
+    // The first count digits (1 to 19) of |value|, which has digits decimal digits, zeros standing
+    // after its last; more tells whether any digit after the first count is not zero.
+    std::uint64_t LeadingDecimalDigits(unsigned int count, std::size_t digits, bool& more) const;
     // Whether |value| is 10^k for some k >= 0.
     bool IsPowerOfTen() const;
     std::size_t Hash() const;
@@ -299,7 +285,7 @@ public:
     }
 
 private:
-    static constexpr int INLINE_LIMBS = 8;
+    static constexpr int INLINE_LIMBS = 6;
     // Room on the stack for a mantissa scaled by a power of ten in a few passes of one word each.
     static constexpr int SCRATCH_LIMBS = 24;
     static constexpr unsigned int MAX_PASSES_EXPONENT = 4 * 19;
@@ -530,8 +516,6 @@ private:
     }
     static void CopyInlineLimbs(mp_limb_t* to, const mp_limb_t* from, int count) {
         switch (count) {
-        case 8: to[7] = from[7]; [[fallthrough]];
-        case 7: to[6] = from[6]; [[fallthrough]];
         case 6: to[5] = from[5]; [[fallthrough]];
         case 5: to[4] = from[4]; [[fallthrough]];
         case 4: to[3] = from[3]; [[fallthrough]];

@@ -229,9 +229,9 @@ TEST(BigDecimalComparison, AgreesWithTheSignOfTheDifference) {
     EXPECT_FALSE(written == BigDecimal(1));  // == compares representations
 }
 
-// Keys saturate past about a million orders of magnitude; amounts there, and amounts either side
-// of where that starts, still order exactly.
-TEST(BigDecimalComparison, AgreesWithTheDifferenceWhereKeysSaturate) {
+// Amounts a million and more orders of magnitude out, either side of where an int exponent ends,
+// still order exactly.
+TEST(BigDecimalComparison, AgreesWithTheDifferenceAtExtremeExponents) {
     std::vector<BigDecimal> values;
     for (int exponent : {1'262'000, 1'263'500, 1'265'000, 2'000'000'000, -1'262'000, -1'265'000, -2'000'000'000}) {
         for (const char* mantissa : {"1", "99", "101", "123456789012345678901234567890123456789"}) {
@@ -243,6 +243,59 @@ TEST(BigDecimalComparison, AgreesWithTheDifferenceWhereKeysSaturate) {
         for (const auto& b : values)
             ASSERT_EQ(a.CompareTo(b), (a - b).Mantissa().Sign()) << a << " vs " << b;
     }
+}
+
+// Orderings work a key out from an amount's leading digits on its second ordering. Amounts alike in
+// those digits, either side of how many a key holds, order exactly on the first ordering (digits),
+// the second (the key being worked out) and later ones, and so do their negations and copies.
+TEST(BigDecimalComparison, AmountsAlikeInTheirLeadingDigitsOrderTheSameEveryTime) {
+    const std::string prefix = "123456789012345678";  // as many digits as a key holds
+    std::vector<BigDecimal> values;
+    for (const std::string tail :
+         {"", "1", "9", "0000000001", "0000000000000000000001", "99999999999999999999999999999"}) {
+        // The same leading digits over one order of magnitude, whatever the mantissa's length.
+        const std::string digits = prefix + tail;
+        const BigDecimal value = Dec(digits.c_str(), 5 - static_cast<int>(tail.size()));
+        values.push_back(value);
+        values.push_back(-value);
+    }
+    values.push_back(Dec(prefix.substr(0, 17).c_str(), 6));  // one digit shorter: 12345678901234567E6
+    values.push_back(Dec("123456789012345679", 5));            // the next key up
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& a : values) {
+            for (const auto& b : values) {
+                const int want = (a - b).Mantissa().Sign();
+                ASSERT_EQ(a.CompareTo(b), want) << a << " vs " << b << ", round " << round;
+                ASSERT_EQ(a < b, want < 0);
+                ASSERT_EQ(a <= b, want <= 0);
+                ASSERT_EQ(a > b, want > 0);
+                ASSERT_EQ(a >= b, want >= 0);
+                const BigDecimal copy = a;
+                ASSERT_EQ(copy.CompareTo(b), want);
+                ASSERT_EQ((-b).CompareTo(-a), want);
+            }
+        }
+    }
+}
+
+// Orderings are const and fill the keys in: amounts shared by several threads order the same on
+// each of them.
+TEST(BigDecimalComparison, OrderingsOnSeveralThreadsAgree) {
+    std::vector<BigDecimal> values;
+    for (int i = 0; i < 40; ++i)
+        values.push_back(Dec(("98765432109876543210" + std::to_string(i * 7919)).c_str(), -i % 5));
+    std::vector<int> wrong(6, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < wrong.size(); ++t)
+        threads.emplace_back([t, &values, &wrong] {
+            for (const auto& a : values)
+                for (const auto& b : values)
+                    wrong[t] += a.CompareTo(b) != (a - b).Mantissa().Sign();
+        });
+    for (auto& thread : threads)
+        thread.join();
+    for (int count : wrong)
+        EXPECT_EQ(count, 0);
 }
 
 namespace {
