@@ -11,7 +11,8 @@ class UpgradePanels {
 public:
     static constexpr const char* CANVAS_NAME = "UpgradesCanvas";
     static constexpr const char* BAR_CANVAS_NAME = "UpgradesBarCanvas";
-    static constexpr float BAR_BUTTON_WIDTH = 330.0f;
+    // Narrow enough that the three buttons clear the menu's badges in the corner beside them.
+    static constexpr float BAR_BUTTON_WIDTH = 310.0f;
     static constexpr float BAR_BUTTON_HEIGHT = 78.0f;
     static constexpr float BAR_GAP = 24.0f;
     static constexpr float BAR_BOTTOM = 18.0f;
