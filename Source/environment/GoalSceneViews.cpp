@@ -147,7 +147,10 @@ engine::Label* Line(GameObject* sign, const char* name, float top, float height,
     rect->pivot = {0.5f, 1.0f};
     rect->anchoredPosition = {0.0f, -top};
     rect->sizeDelta = {-24.0f, height};
-    return ScreenKit::Text(rect, fontSize, alignment);
+    engine::Label* label = ScreenKit::Text(rect, fontSize, alignment);
+    // A long translation or a large amount shrinks to its band rather than spilling off the sign.
+    label->minFontSize = fontSize * 0.6f;
+    return label;
 }
 
 void SignCoinHolder(const engine::Scene& scene) {

@@ -6,9 +6,12 @@
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Scene.h"
 #include "Engine/core/SceneManager.h"
+#include "Engine/localization/Localization.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/RectTransform.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/environment/GoalBar.h"
+#include "Source/helpers/NumberFormatter.h"
 #include "Source/dialogs/CharacterDialogKey.h"
 #include "Source/dialogs/DialogController.h"
 #include "Source/ui/goals/AscendGoalController.h"
@@ -63,6 +66,37 @@ TEST(GoalSceneViews, TheGoalsTextsStandOnSignsInTheScene) {
         ASSERT_TRUE(bar && bar->bar);
         EXPECT_EQ(bar->bar->GetFillAmount(), 0.25f) << "the bar draws the panel's fill";
     }
+    GlobalDataStore::ds = DataStore();
+}
+
+// However long a language's words or the amounts, a sign's line stays within its band.
+TEST(GoalSceneViews, EverySignsLinesFitTheirBandsInEveryLanguage) {
+    GlobalDataStore::ds = DataStore();
+    GlobalDataStore::ds.seenDialogs = {CharacterDialogKey::JokerIntro, CharacterDialogKey::FirstGoal};
+    GlobalDataStore::ds.totalCurrencyEarnings[CurrencyType::Coins] = BigDecimal(BigInteger(123456789), 10);
+    engine::Application app;
+    app.GetSceneManager().RegisterScene("Goals", [](engine::Scene& scene) {
+        CarnivalSceneSetup::Build(scene);
+        GoalSceneViews::Build(scene);
+    });
+    app.GetSceneManager().LoadScene("Goals");
+    const engine::Scene& scene = *app.GetSceneManager().GetActiveScene();
+    const auto* holder = scene.FindComponentInChildren<MainGoalControllerCoinHolder>();
+    const auto* health = scene.FindComponentInChildren<JesterHealthGoalController>();
+    const auto* ascend = scene.FindComponentInChildren<AscendGoalController>(true);
+    ASSERT_TRUE(holder && health && ascend);
+    for (const char* locale : {"en", "de", "ru", "ja", "zh-Hans"}) {
+        engine::Localization::SetSelectedLocale(locale);
+        NumberFormatter::InitLocaleNumberFormat();
+        app.RunFrame(1.0f / 60.0f);
+        for (engine::Label* label : {holder->currentText.Get(), holder->totalText.Get(), health->text.Get(),
+                                     ascend->text.Get(), ascend->progressText.Get()}) {
+            const float band = label->GetGameObject()->GetComponent<engine::RectTransform>()->GetSize().y;
+            EXPECT_LE(label->GetLayout().size.y, band + 0.5f) << locale << ": " << label->GetText();
+        }
+    }
+    engine::Localization::ClearSelectedLocale();
+    NumberFormatter::InitLocaleNumberFormat();
     GlobalDataStore::ds = DataStore();
 }
 
