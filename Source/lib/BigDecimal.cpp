@@ -107,6 +107,7 @@ BigDecimal::BigDecimal(BigInteger mantissa, int exponent) : mantissa_(std::move(
 }
 
 void BigDecimal::SetNormalised(std::int64_t exponent) {
+    mayEndInZero_ = false;
     if (mantissa_.IsZero()) {
         exponent_ = 0;
         orderKeyHigh_ = 0;
@@ -229,7 +230,8 @@ BigDecimal BigDecimal::operator--(int) {
     return before;
 }
 
-BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool subtract) {
+template <bool SUBTRACT>
+BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right) {
     // Every return is of the one named value, so the sum is built in the caller's own storage.
     BigDecimal result;
     // Zero has exponent 0, so adding it must not align the other operand to 10^0.
@@ -238,7 +240,7 @@ BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool
         return result;
     }
     if (left.mantissa_.IsZero()) [[unlikely]] {
-        result = subtract ? -right : right;
+        result = SUBTRACT ? -right : right;
         return result;
     }
     // Which operand is higher falls either way at random: chosen by masks, not by a branch.
@@ -251,13 +253,13 @@ BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right, bool
     // unless an operand was written unnormalised, so the strip is all but never run.
     if (gap > BigInteger::MAX_SHORT_TEN_EXPONENT || !BigInteger::IsShort(high.mantissa_) ||
         !BigInteger::IsShort(low.mantissa_)) [[unlikely]] {
-        result = AddLong(left, right, subtract);
+        result = AddLong(left, right, SUBTRACT);
         return result;
     }
     const bool endsInZero = BigInteger::AddScaledShort(result.mantissa_, high.mantissa_, static_cast<unsigned>(gap),
-                                                       low.mantissa_, subtract);
+                                                       low.mantissa_, SUBTRACT, low.mayEndInZero_);
     // With the right operand scaled that gave right * 10^gap - left.
-    result.mantissa_.NegateIf(subtract && !leftHigher);
+    result.mantissa_.NegateIf(SUBTRACT && !leftHigher);
     result.SetShortNormalised(low.exponent_, endsInZero);
     return result;
 }
@@ -289,9 +291,9 @@ BigDecimal BigDecimal::AddLong(const BigDecimal& left, const BigDecimal& right, 
     return result;
 }
 
-BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) { return BigDecimal::Add(a, b, false); }
+BigDecimal operator+(const BigDecimal& a, const BigDecimal& b) { return BigDecimal::Add<false>(a, b); }
 
-BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) { return BigDecimal::Add(a, b, true); }
+BigDecimal operator-(const BigDecimal& a, const BigDecimal& b) { return BigDecimal::Add<true>(a, b); }
 
 BigDecimal operator*(const BigDecimal& a, const BigDecimal& b) {
     BigDecimal result;

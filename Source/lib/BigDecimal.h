@@ -52,12 +52,14 @@ public:
 
     BigDecimal() = default;
     // Copies read the other value's key as an ordering on another thread may fill it in.
-    BigDecimal(const BigDecimal& other) : mantissa_(other.mantissa_), exponent_(other.exponent_) {
+    BigDecimal(const BigDecimal& other)
+        : mantissa_(other.mantissa_), exponent_(other.exponent_), mayEndInZero_(other.mayEndInZero_) {
         CopyKey(other);
     }
     BigDecimal& operator=(const BigDecimal& other) {
         mantissa_ = other.mantissa_;
         exponent_ = other.exponent_;
+        mayEndInZero_ = other.mayEndInZero_;
         CopyKey(other);
         return *this;
     }
@@ -89,10 +91,12 @@ public:
     // construction.
     void SetMantissa(BigInteger mantissa) {
         mantissa_ = std::move(mantissa);
+        mayEndInZero_ = true;
         orderKeyHigh_ = UNKNOWN_KEY;
     }
     void SetExponent(int exponent) {
         exponent_ = exponent;
+        mayEndInZero_ = true;
         orderKeyHigh_ = UNKNOWN_KEY;
     }
 
@@ -176,8 +180,9 @@ private:
     // The same for a fresh short result already known to end in a zero or not, under an exponent
     // in range; inline where results are built, so that one operation is one function.
     [[gnu::always_inline]] inline void SetShortNormalised(int exponent, bool endsInZero);
-    // left + right, or left - right when subtract.
-    static BigDecimal Add(const BigDecimal& left, const BigDecimal& right, bool subtract);
+    // left + right, or left - right when SUBTRACT: one function each, built into its operator.
+    template <bool SUBTRACT>
+    [[gnu::always_inline]] inline static BigDecimal Add(const BigDecimal& left, const BigDecimal& right);
     // The same for amounts too long or too far apart for the fixed passes.
     [[gnu::noinline]] static BigDecimal AddLong(const BigDecimal& left, const BigDecimal& right, bool subtract);
     // A number of the sign of a - b or, when LESS_ONLY, one that is negative exactly when a < b
@@ -257,6 +262,9 @@ private:
 
     BigInteger mantissa_;
     int exponent_ = 0;
+    // Set by the direct writes, cleared by normalising: a mantissa built any other way ends in a
+    // digit other than zero, so sums need not test for trailing zeros.
+    bool mayEndInZero_ = false;
     // The order key, derived from the two fields and never saved, a 128-bit integer in two words:
     // 0 for zero; for other values the sign times (KEY_ORDER_BIAS + the order of magnitude of the
     // leading digit) * 2^64 + 2 * (the first KEY_DIGITS digits, zeros after the last) + (1 when

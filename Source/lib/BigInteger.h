@@ -172,10 +172,12 @@ public:
     }
     // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and non-zero
     // and tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of
-    // ten. sum must not be either operand.
+    // ten. Scaled by ten or more, it can be only when the addend is, which a false
+    // addendMayEndInZero rules out (the addend is a normalised mantissa). sum must not be either
+    // operand.
     [[gnu::always_inline]] inline static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled,
                                                       unsigned int tenExponent, const BigInteger& addend,
-                                                      bool subtract);
+                                                      bool subtract, bool addendMayEndInZero);
     // product = a * b, both short and non-zero; the same return.
     [[gnu::always_inline]] inline static bool MultiplyShort(BigInteger& product, const BigInteger& a,
                                                      const BigInteger& b);
@@ -314,7 +316,7 @@ private:
     template <int N, int P>
     [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled,
                                                       const mp_limb_t (&power)[P], const BigInteger& addend,
-                                                      bool subtract);
+                                                      bool subtract, bool addendMayEndInZero);
     // CompareAbsScaledShort with a power of ten of two or three words, out of line.
     static int CompareAbsScaledShortWide(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
     // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
@@ -550,7 +552,7 @@ bool BigInteger::SetShortResult(const mp_limb_t* words, bool negative, bool ends
 
 template <int N, int P>
 bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
-                                const BigInteger& addend, bool subtract) {
+                                const BigInteger& addend, bool subtract, bool addendMayEndInZero) {
     mp_limb_t a[N];
     mp_limb_t b[N];
     scaled.ShortLimbs(a);
@@ -571,27 +573,27 @@ bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const
             BigIntegerShortPasses::Negate<N + P>(words);
     }
     // Scaled by ten or more, a * power ends in a zero: the result's last digit is b's, so the
-    // test reads b's few words instead of the result's.
+    // test reads b's few words instead of the result's, and only when b may end in a zero.
     const bool endsInZero = power[0] == 1 ? BigIntegerShortPasses::DivisibleByTen<N + P>(words)
-                                          : BigIntegerShortPasses::DivisibleByTen<N>(b);
+                                          : addendMayEndInZero && BigIntegerShortPasses::DivisibleByTen<N>(b);
     return sum.SetShortResult<N + P>(words, negative != borrow, endsInZero);
 }
 
 inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
-                                       const BigInteger& addend, bool subtract) {
+                                       const BigInteger& addend, bool subtract, bool addendMayEndInZero) {
     // Amounts read from doubles take one limb: their sums take three words, not five. Gaps of
     // more than 38 places are rare, so the wider power costs the common sums nothing.
     const bool oneLimb = (scaled.LimbCount() | addend.LimbCount()) <= 1;
     if (tenExponent < TEN_POWERS_128.size()) [[likely]] {
         mp_limb_t power[2];
         TenPowerWords(tenExponent, power);
-        return oneLimb ? AddScaledWords<1, 2>(sum, scaled, power, addend, subtract)
-                       : AddScaledWords<SHORT_LIMBS, 2>(sum, scaled, power, addend, subtract);
+        return oneLimb ? AddScaledWords<1, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero)
+                       : AddScaledWords<SHORT_LIMBS, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero);
     }
     mp_limb_t power[3];
     TenPowerWords(tenExponent, power);
-    return oneLimb ? AddScaledWords<1, 3>(sum, scaled, power, addend, subtract)
-                   : AddScaledWords<SHORT_LIMBS, 3>(sum, scaled, power, addend, subtract);
+    return oneLimb ? AddScaledWords<1, 3>(sum, scaled, power, addend, subtract, addendMayEndInZero)
+                   : AddScaledWords<SHORT_LIMBS, 3>(sum, scaled, power, addend, subtract, addendMayEndInZero);
 }
 
 inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b) {
