@@ -124,7 +124,7 @@ void HandRowControls::BuildViews()
 
     MButton* main = JokerViewKit::Button(object, "Expedition", {0.20f, 0.45f, 0.62f, 1.0f}, {0, 0},
                                          {0, buttonsY + BUTTON_SIZE.y + 10.0f}, BUTTON_SIZE, 24.0f);
-    main->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("GLOBAL_EXPEDITION_BUTTON");
+    main->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("HAND_ROW_EXPEDITION_BUTTON");
     auto* expedition = main->GetGameObject()->AddComponent<ExpeditionButton>();
     expedition->expeditionButton = main;
     expedition->expeditionReadyToClaimAudioConfig.audioFile = "chime";

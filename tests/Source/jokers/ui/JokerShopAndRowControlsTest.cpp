@@ -88,7 +88,7 @@ TEST_F(JokerShopAndRowControlsTest, TheRowsButtonsSpeakThePlayersLanguage) {
     const ExpeditionButton& expedition = *Controls(row).expeditionButton;
     const MButton* buttons[] = {Controls(row).viewDeckButton.Get(), expedition.expeditionButton.Get(),
                                 expedition.exploreExpeditionButton.Get(), expedition.upgradeExpeditionButton.Get()};
-    const char* keys[] = {"HAND_ROW_DECK_BUTTON", "GLOBAL_EXPEDITION_BUTTON", "EXPEDITION_EXPLORE", "EXPEDITION_UPGRADE"};
+    const char* keys[] = {"HAND_ROW_DECK_BUTTON", "HAND_ROW_EXPEDITION_BUTTON", "EXPEDITION_EXPLORE", "EXPEDITION_UPGRADE"};
     std::vector<std::string> english;
     for (const MButton* button : buttons) english.push_back(button->buttonText->GetText());
 
