@@ -14,6 +14,7 @@
 #include "Engine/ui/Label.h"
 #include "Engine/ui/RectTransform.h"
 #include "Source/dialogs/DialogManager.h"
+#include "Source/environment/AscendButtonShower.h"
 #include "Source/environment/GoalBar.h"
 #include "Source/localization/StaticTextLocalizer.h"
 #include "Source/ui/goals/AscendGoalController.h"
@@ -197,6 +198,7 @@ void SignAscension(const engine::Scene& scene) {
         ScreenKit::Rect("AscendButton", sign, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -8.0f}, ASCEND_BUTTON_SIZE), "",
         ScreenKit::PRIMARY_COLOR, 30.0f);
     ascend->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("ASCEND_BUTTON");
+    sign->AddComponent<AscendButtonShower>()->button = ascend->GetGameObject();
     const engine::Ref<DialogManager> manager(dialogs);
     ascend->onClick.Subscribe([manager] {
         if (DialogManager* live = manager.Get()) live->ShowAscendDialog();

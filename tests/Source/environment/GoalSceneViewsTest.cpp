@@ -101,7 +101,7 @@ TEST(GoalSceneViews, EverySignsLinesFitTheirBandsInEveryLanguage) {
 }
 
 // The sign's ascend button asks the fairy: she offers the ascension when it would grant chips, and
-// says no otherwise.
+// says no otherwise. It stands aside while an ascension lasts.
 TEST(GoalSceneViews, TheAscendButtonOffersTheAscensionWhenItWouldGrantChips) {
     struct Case {
         BigDecimal earned;
@@ -134,6 +134,14 @@ TEST(GoalSceneViews, TheAscendButtonOffersTheAscensionWhenItWouldGrantChips) {
         ASSERT_TRUE(ascend->Click());
         app.RunFrame(1.0f / 60.0f);
         EXPECT_EQ(dialogs->GetPlayingDialog(), c.want);
+
+        // During an ascension there is nothing to ascend from.
+        GlobalDataStore::ds.isAscending = true;
+        app.RunFrame(1.0f / 60.0f);
+        EXPECT_FALSE(ascend->GetGameObject()->IsActiveSelf());
+        GlobalDataStore::ds.isAscending = false;
+        app.RunFrame(1.0f / 60.0f);
+        EXPECT_TRUE(ascend->GetGameObject()->IsActiveSelf());
     }
     GlobalDataStore::ds = DataStore();
 }
