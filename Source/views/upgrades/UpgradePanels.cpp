@@ -156,8 +156,10 @@ void Sign(engine::Scene& scene)
     engine::RectTransform* plate = Kit::Rect("Plate", object, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 84.0f});
     plate->GetGameObject()->GetTransform().localScale = glm::vec3(UpgradePanels::SIGN_SCALE);
     Kit::RoundedPanel(plate, Kit::PRIMARY_COLOR)->raycastTarget = false;
-    engine::Label* count = Kit::Caption(plate->GetGameObject(), 56.0f);
-    count->color = {0.16f, 0.08f, 0.02f, 1.0f};
+    // The count stands on the plate's own object, so the plate hides with it while nothing is to buy.
+    engine::Label* count = Kit::Text(plate, 56.0f, engine::TextAnchor::MiddleCenter, {0.16f, 0.08f, 0.02f, 1.0f});
+    count->bold = true;
+    count->wrap = false;
 
     engine::GameObject* sparkleObject = object->CreateChild("Sparkles");
     sparkleObject->GetTransform().localPosition = {0.0f, 0.0f, -0.5f};

@@ -48,4 +48,27 @@ TEST(UpgradePanels, TheChipAndRuneStoresJoinTheBarAsTheirPhasesBegin)
     engine::PersistentData::SetPath(folder.Path() / "elsewhere");
 }
 
+// The coin jar's sign shows its gold plate only with a count on it: an empty plate says nothing.
+TEST(UpgradePanels, TheJarsSignShowsItsPlateOnlyWhileSomethingCanBeBought)
+{
+    engine::TemporaryFolder folder{"upgrade-panels-sign-test"};
+    engine::PersistentData::SetPath(folder.Path());
+    engine::Application app;
+    GlobalDataStore::ds = DataStore();
+    app.GetSceneManager().RegisterScene("Sign", [](engine::Scene& scene) {
+        scene.CreateObject("Dialogs")->AddComponent<DialogController>();
+        UpgradePanels::Build(scene);
+    });
+    app.GetSceneManager().LoadScene("Sign");
+    engine::GameObject* plate = app.GetSceneManager().GetActiveScene()->FindRoot("UpgradeSign")->GetChild(0);
+    ASSERT_EQ(plate->GetName(), "Plate");
+    for (const int coins : {0, 50, 0}) {
+        GlobalDataStore::ds.currencies[CurrencyType::Coins] = BigDecimal(coins);
+        app.RunFrame(1.0f / 60.0f);
+        EXPECT_EQ(plate->IsActiveSelf(), coins > 0) << coins << " coins";
+    }
+    GlobalDataStore::ds = DataStore();
+    engine::PersistentData::SetPath(folder.Path() / "elsewhere");
+}
+
 }  // namespace
