@@ -209,7 +209,7 @@ void BuildPicker(engine::GameObject* canvas)
     vaseAnimator->vaseTransform = chest->vase;
     chest->vaseAnimator = vaseAnimator;
     chest->cardHiddenPosition = stageObject;
-    engine::RectTransform* hint = Kit::Rect("TapHint", stageObject, {0.5f, 1.0f}, {0, 120}, {500, 50});
+    engine::RectTransform* hint = Kit::Rect("TapHint", stageObject, {0.5f, 1.0f}, {0, 120}, {1000, 50});
     Localize(Kit::Caption(hint->GetGameObject(), 30, engine::TextAnchor::MiddleCenter), "CHEST_TAP_HINT");
     chest->tutorialObject = hint->GetGameObject();
     chest->vfxPhases.resize(5);
