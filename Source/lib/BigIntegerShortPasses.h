@@ -76,8 +76,9 @@ public:
 
     // The N + M words of product = x * y, a row for each word of y: each row's products joined
     // into one run of words by a chain of add-with-carry, then added into the rows above it.
+    // Always built into its caller: called, it would write the words out only to read them back.
     template <int N, int M>
-    static void Multiply(mp_limb_t* product, const mp_limb_t (&x)[N], const mp_limb_t (&y)[M]) {
+    [[gnu::always_inline]] static void Multiply(mp_limb_t* product, const mp_limb_t (&x)[N], const mp_limb_t (&y)[M]) {
         for (int j = 0; j < M; ++j) {
             mp_limb_t low[N];
             mp_limb_t high[N];
