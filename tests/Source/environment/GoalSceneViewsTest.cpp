@@ -22,6 +22,16 @@
 
 namespace {
 
+// The carnival stage with its goal displays, loaded as the active scene.
+const engine::Scene& LoadGoalsScene(engine::Application& app) {
+    app.GetSceneManager().RegisterScene("Goals", [](engine::Scene& scene) {
+        CarnivalSceneSetup::Build(scene);
+        GoalSceneViews::Build(scene);
+    });
+    app.GetSceneManager().LoadScene("Goals");
+    return *app.GetSceneManager().GetActiveScene();
+}
+
 // Whether a label is drawn: it stands under a canvas that stands in the scene.
 bool OnASign(const engine::Label* label) {
     if (!label) return false;
@@ -39,13 +49,8 @@ TEST(GoalSceneViews, TheGoalsTextsStandOnSignsInTheScene) {
         GlobalDataStore::ds.seenDialogs = {CharacterDialogKey::JokerIntro};
         if (unlocked) GlobalDataStore::ds.seenDialogs.insert(CharacterDialogKey::FirstGoal);
         engine::Application app;
-        app.GetSceneManager().RegisterScene("Goals", [](engine::Scene& scene) {
-            CarnivalSceneSetup::Build(scene);
-            GoalSceneViews::Build(scene);
-        });
-        app.GetSceneManager().LoadScene("Goals");
+        const engine::Scene& scene = LoadGoalsScene(app);
         app.RunFrame(1.0f / 60.0f);
-        const engine::Scene& scene = *app.GetSceneManager().GetActiveScene();
 
         const auto* holder = scene.FindComponentInChildren<MainGoalControllerCoinHolder>();
         const auto* health = scene.FindComponentInChildren<JesterHealthGoalController>();
@@ -75,12 +80,7 @@ TEST(GoalSceneViews, EverySignsLinesFitTheirBandsInEveryLanguage) {
     GlobalDataStore::ds.seenDialogs = {CharacterDialogKey::JokerIntro, CharacterDialogKey::FirstGoal};
     GlobalDataStore::ds.totalCurrencyEarnings[CurrencyType::Coins] = BigDecimal(BigInteger(123456789), 10);
     engine::Application app;
-    app.GetSceneManager().RegisterScene("Goals", [](engine::Scene& scene) {
-        CarnivalSceneSetup::Build(scene);
-        GoalSceneViews::Build(scene);
-    });
-    app.GetSceneManager().LoadScene("Goals");
-    const engine::Scene& scene = *app.GetSceneManager().GetActiveScene();
+    const engine::Scene& scene = LoadGoalsScene(app);
     const auto* holder = scene.FindComponentInChildren<MainGoalControllerCoinHolder>();
     const auto* health = scene.FindComponentInChildren<JesterHealthGoalController>();
     const auto* ascend = scene.FindComponentInChildren<AscendGoalController>(true);
@@ -116,13 +116,8 @@ TEST(GoalSceneViews, TheAscendButtonOffersTheAscensionWhenItWouldGrantChips) {
         GlobalDataStore::ds.seenDialogs = {CharacterDialogKey::JokerIntro, CharacterDialogKey::FirstGoal};
         GlobalDataStore::ds.totalCurrencyEarnings[CurrencyType::Coins] = c.earned;
         engine::Application app;
-        app.GetSceneManager().RegisterScene("Goals", [](engine::Scene& scene) {
-            CarnivalSceneSetup::Build(scene);
-            GoalSceneViews::Build(scene);
-        });
-        app.GetSceneManager().LoadScene("Goals");
+        const engine::Scene& scene = LoadGoalsScene(app);
         app.RunFrame(1.0f / 60.0f);
-        const engine::Scene& scene = *app.GetSceneManager().GetActiveScene();
         const auto* dialogs = scene.FindComponentInChildren<DialogController>(true);
         MButton* ascend = nullptr;
         for (MButton* button : scene.FindRoot("AscensionPlatform")->GetComponentsInChildren<MButton>(true))
