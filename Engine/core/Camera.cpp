@@ -24,17 +24,23 @@ void Camera::SetClipPlanes(float nearDistance, float farDistance) {
     farClip = farDistance;
 }
 
+float Camera::GetVerticalFieldOfView(float screenAspect) const {
+    if (!(screenAspect > 0.0f) || screenAspect >= gateAspect) return fieldOfView;
+    const float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * gateAspect / screenAspect;
+    return glm::degrees(2.0f * std::atan(halfTan));
+}
+
 glm::mat4 Camera::GetViewMatrix() const {
     return glm::mat4_cast(glm::inverse(rotation)) * glm::translate(glm::mat4(1.0f), -position);
 }
 
 glm::mat4 Camera::GetProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspectiveLH_NO(glm::radians(GetVerticalFieldOfView()), aspect, nearClip, farClip);
 }
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
     const glm::vec3 view = glm::inverse(rotation) * (worldPoint - position);
-    const float focal = 1.0f / std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float focal = 1.0f / std::tan(glm::radians(GetVerticalFieldOfView()) * 0.5f);
     const float ndcX = view.x * focal / aspect / view.z;
     const float ndcY = view.y * focal / view.z;
     return {(ndcX + 1.0f) * 0.5f * static_cast<float>(pixelWidth), (ndcY + 1.0f) * 0.5f * static_cast<float>(pixelHeight),
@@ -42,7 +48,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& worldPoint) const {
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screenPoint) const {
-    const float focal = 1.0f / std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float focal = 1.0f / std::tan(glm::radians(GetVerticalFieldOfView()) * 0.5f);
     const float ndcX = screenPoint.x / static_cast<float>(pixelWidth) * 2.0f - 1.0f;
     const float ndcY = screenPoint.y / static_cast<float>(pixelHeight) * 2.0f - 1.0f;
     const glm::vec3 view{ndcX * aspect / focal, ndcY / focal, 1.0f};

@@ -24,9 +24,17 @@ public:
     const glm::quat& GetRotation() const { return rotation; }
     void SetRotation(const glm::quat& value) { rotation = value; }
 
-    // The vertical field of view in degrees.
+    // The vertical field of view in degrees, on a screen at least as wide as the gate.
     float GetFieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
+    // The narrowest shape, width over height, whose whole width the camera keeps in view; 0 for none.
+    // A narrower screen widens the vertical field of view to show that width, and more above and
+    // below; a wider one keeps the set field of view.
+    float GetGateAspect() const { return gateAspect; }
+    void SetGateAspect(float value) { gateAspect = value; }
+    // The vertical field of view in degrees the camera draws with on a screen of an aspect.
+    float GetVerticalFieldOfView(float screenAspect) const;
+    float GetVerticalFieldOfView() const { return GetVerticalFieldOfView(aspect); }
     // Width over height of the view; SetPixelSize sets it to the screen's.
     float GetAspect() const { return aspect; }
     void SetAspect(float value) { aspect = value; }
@@ -55,6 +63,7 @@ private:
     glm::vec3 position{0.0f};
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float fieldOfView = 60.0f;
+    float gateAspect = 0.0f;
     float aspect = 16.0f / 9.0f;
     int pixelWidth = 1920;
     int pixelHeight = 1080;

@@ -177,20 +177,23 @@ glm::vec3 CameraMover::ScreenToWorldOnPlaneZ(const glm::vec2& screenPoint) const
     return ray.GetPoint(distance);
 }
 
-float CameraMover::HalfFovTan() const
+float CameraMover::HalfFovTan(float aspect) const
 {
-    return std::tan(glm::radians(engine::Camera::Main().GetFieldOfView()) / 2.0f);
+    return std::tan(glm::radians(engine::Camera::Main().GetVerticalFieldOfView(aspect)) / 2.0f);
 }
 
 engine::Rect CameraMover::GetRectOnPlane(const glm::vec3& pos, float zoomLevel, float aspect) const
 {
-    const float h = std::fabs(zoomLevel) * HalfFovTan();
+    const float h = std::fabs(zoomLevel) * HalfFovTan(aspect);
     return {pos.x - h * aspect, pos.y - h, 2 * h * aspect, 2 * h};
 }
 
 std::pair<glm::vec3, float> CameraMover::GetUpdatedPosAndZoomForBounds(glm::vec3 pos, float zoomLevel, float aspect) const
 {
-    const float t = HalfFovTan();
+    // On a screen narrower than the camera's gate the view reaches past the gate above and below;
+    // the bounds hold the gate's part, so pan and zoom stop where they stop on a screen of the gate.
+    aspect = std::max(aspect, engine::Camera::Main().GetGateAspect());
+    const float t = HalfFovTan(aspect);
     engine::Rect rect = GetRectOnPlane(pos, zoomLevel, aspect);
     if (rect.width >= worldBounds.width) {
         pos.x = worldBounds.x + worldBounds.width / 2;

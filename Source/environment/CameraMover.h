@@ -16,7 +16,7 @@ class Transform;
 
 // The camera rig over the board: once the zoom-and-drag upgrade is owned it pans by dragging, coasts
 // after a flick, and zooms by wheel or pinch about the pointer, always keeping the view inside the
-// world bounds. A prop can lock the camera to an anchor and let it go again.
+// world bounds (on a screen narrower than the camera's gate, the gate's part of it). A prop can lock the camera to an anchor and let it go again.
 //
 // The rig stands on the board plane (its z is the plane's); the main camera is its child at local
 // (0, 0, zoom), looking along +z, so zoom is negative and farther as it grows more negative.
@@ -43,7 +43,8 @@ public:
     // Re-fits the view to a new screen shape, as at creation.
     void HandleResolutionChange(float aspect);
 
-    // The rig position and zoom that keep the view of a camera at pos and zoom inside the bounds.
+    // The rig position and zoom that keep the view of a camera at pos and zoom inside the bounds; on
+    // a screen narrower than the camera's gate, the gate's part of the view.
     std::pair<glm::vec3, float> GetUpdatedPosAndZoomForBounds(glm::vec3 pos, float zoom, float aspect) const;
     // The visible part of the board for a rig at pos and a zoom.
     engine::Rect GetRectOnPlane(const glm::vec3& pos, float zoom, float aspect) const;
@@ -63,7 +64,7 @@ private:
     void ClampViewportToBounds(const glm::vec3& pos, float zoomLevel, float aspect);
     // The camera follows the rig: its world place is the rig's plus (0, 0, zoom).
     void ApplyToCamera();
-    float HalfFovTan() const;
+    float HalfFovTan(float aspect) const;
     glm::vec2 PointerAnchor() const;
     float GetScrollDelta(float pinchZoomSpeed) const;
 

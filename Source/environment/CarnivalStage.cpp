@@ -80,6 +80,7 @@ void CarnivalStage::PlaceCamera(engine::Camera& camera) {
     camera.SetPosition(StageLayout::CAMERA_RIG_POSITION + glm::vec3(0.0f, 0.0f, StageLayout::CAMERA_DEFAULT_ZOOM));
     camera.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     camera.SetFieldOfView(StageLayout::CAMERA_FIELD_OF_VIEW);
+    camera.SetGateAspect(StageLayout::CAMERA_GATE_ASPECT);
     camera.SetClipPlanes(StageLayout::CAMERA_NEAR_CLIP, StageLayout::CAMERA_FAR_CLIP);
 }
 

@@ -19,6 +19,9 @@ struct StageLayout {
     static constexpr glm::vec3 CAMERA_RIG_POSITION{0.0f, 10.0f, BOARD_PLANE_Z};
     static constexpr float CAMERA_DEFAULT_ZOOM = -450.0f;
     static constexpr float CAMERA_FIELD_OF_VIEW = 15.0f;
+    // The stage is framed for 16:9: a narrower screen (4:3, 5:4) keeps that width in view, signs at
+    // the sides included, and shows more sky and floor instead.
+    static constexpr float CAMERA_GATE_ASPECT = 16.0f / 9.0f;
     static constexpr float CAMERA_NEAR_CLIP = 1.0f;
     static constexpr float CAMERA_FAR_CLIP = 2000.0f;
     // The board the view may show when panning (x, y, width, height), wide enough for the default

@@ -23,12 +23,15 @@ protected:
         engine::Input::Reset();
         engine::Camera& camera = engine::Camera::Main();
         camera.SetFieldOfView(30);
+        camera.SetGateAspect(0);
         camera.SetPixelSize(1600, 900);
         camera.SetRotation(glm::quat(1, 0, 0, 0));
         rig = engine::GameObject::Create("rig")->AddComponent<CameraMover>();
     }
     ~CameraMoverTest() override
     {
+        engine::Camera::Main().SetGateAspect(0);
+        engine::Camera::Main().SetPixelSize(1600, 900);
         GlobalDataStore::ds = DataStore();
         engine::Input::Reset();
     }
@@ -127,6 +130,48 @@ TEST_F(CameraMoverTest, AZeroLengthFrameDuringADragKeepsTheSpeedFinite)
     for (int i = 0; i < 60; ++i) Frame({650, 450}, false);
     EXPECT_TRUE(std::isfinite(rig->GetTransform().GetPosition().x));
     ExpectInBounds("after a zero frame");
+}
+
+// On a screen narrower than the camera's gate the view shows more above and below, but pan and zoom
+// stop where they stop on a screen of the gate: its part of the view stays inside the bounds.
+TEST_F(CameraMoverTest, ANarrowScreenPansAndZoomsAsTheGateDoes)
+{
+    Own();
+    // Bounds of the stage's shape: a 16:9 view zoomed out spans their width with a little height to spare.
+    rig->worldBounds = {-100, -60, 200, 120};
+    engine::Camera& camera = engine::Camera::Main();
+    rig->HandleResolutionChange(camera.GetAspect());
+    const float gateZoom = rig->GetZoomLevel();
+    camera.SetGateAspect(16.0f / 9.0f);
+    camera.SetPixelSize(1200, 900);
+    rig->HandleResolutionChange(camera.GetAspect());
+    EXPECT_FLOAT_EQ(rig->GetZoomLevel(), gateZoom) << "the same zoom as on the gate's screen";
+    const auto gatePart = [&] {
+        return rig->GetRectOnPlane(rig->GetTransform().GetPosition(), rig->GetZoomLevel(), camera.GetGateAspect());
+    };
+    const engine::Rect visible =
+        rig->GetRectOnPlane(rig->GetTransform().GetPosition(), rig->GetZoomLevel(), camera.GetAspect());
+    EXPECT_NEAR(visible.width, 200, 1e-3f) << "as wide as the bounds, as on the gate's screen";
+    EXPECT_GT(visible.height, gatePart().height + 10);
+
+    const auto expectGateInBounds = [&](const char* step) {
+        const engine::Rect view = gatePart();
+        const engine::Rect& b = rig->worldBounds;
+        EXPECT_GE(view.x, b.x - 1e-3f) << step;
+        EXPECT_GE(view.y, b.y - 1e-3f) << step;
+        EXPECT_LE(view.x + view.width, b.x + b.width + 1e-3f) << step;
+        EXPECT_LE(view.y + view.height, b.y + b.height + 1e-3f) << step;
+    };
+    Frame({600, 450}, false, 20);
+    EXPECT_GT(rig->GetZoomLevel(), gateZoom + 1) << "wheel up still zooms in";
+    Frame({600, 450}, true);
+    for (int i = 1; i <= 10; ++i) Frame({600 + 80.0f * i, 450 - 60.0f * i}, true);
+    Frame({1400, -150}, false);
+    for (int i = 0; i < 60; ++i) Frame({600, 450}, false);
+    expectGateInBounds("panned to a corner");
+    for (int i = 0; i < 30; ++i) Frame({600, 450}, false, -50);
+    EXPECT_FLOAT_EQ(rig->GetZoomLevel(), gateZoom) << "zooming out stops at the gate's widest view";
+    expectGateInBounds("zoomed out");
 }
 
 TEST_F(CameraMoverTest, LockingTwiceAndUnlockReturnsTheCameraToWhereItWas)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/core/Application.h"
+#include "Engine/core/Camera.h"
 #include "Engine/core/GameObject.h"
 #include "Engine/core/Scene.h"
 #include "Engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "Source/helpers/NumberFormatter.h"
 #include "Source/dialogs/CharacterDialogKey.h"
 #include "Source/dialogs/DialogController.h"
+#include "Source/environment/CarnivalStage.h"
 #include "Source/ui/goals/AscendGoalController.h"
 #include "Source/ui/goals/CarnivalSceneSetup.h"
 #include "Source/ui/goals/JesterHealthGoalController.h"
@@ -138,6 +140,42 @@ TEST(GoalSceneViews, TheAscendButtonOffersTheAscensionWhenItWouldGrantChips) {
         app.RunFrame(1.0f / 60.0f);
         EXPECT_TRUE(ascend->GetGameObject()->IsActiveSelf());
     }
+    GlobalDataStore::ds = DataStore();
+}
+
+// A player on a 4:3 or 5:4 screen still sees every sign, the ones at the stage's sides too, while a
+// screen of 16:9 or wider sees the stage exactly as a camera that keeps its vertical field of view.
+TEST(GoalSceneViews, EverySignStaysInViewOnNarrowScreens) {
+    GlobalDataStore::ds = DataStore();
+    GlobalDataStore::ds.seenDialogs = {CharacterDialogKey::JokerIntro, CharacterDialogKey::FirstGoal};
+    engine::Application app;
+    const engine::Scene& scene = LoadGoalsScene(app);
+    std::vector<const engine::GameObject*> signs;
+    for (const engine::GameObject* root : scene.GetRootGameObjects())
+        for (const engine::Canvas* canvas : root->GetComponentsInChildren<engine::Canvas>(true))
+            if (canvas->GetGameObject()->GetName().ends_with("Sign")) signs.push_back(canvas->GetGameObject());
+    ASSERT_EQ(signs.size(), 3u) << "the coin goal, the jester's health and the ascension";
+
+    engine::Camera& camera = engine::Camera::Main();
+    const engine::Camera before = camera;
+    CarnivalStage::PlaceCamera(camera);
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 1024}, {1280, 720}, {2560, 1080}}) {
+        camera.SetPixelSize(width, height);
+        engine::Camera fixedVertical = camera;
+        fixedVertical.SetGateAspect(0.0f);
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+        for (const engine::GameObject* sign : signs) {
+            const glm::vec3 at = camera.WorldToScreenPoint(sign->GetTransform().GetPosition());
+            EXPECT_GT(at.x, 0.0f) << screen << ": " << sign->GetName();
+            EXPECT_LT(at.x, static_cast<float>(width)) << screen << ": " << sign->GetName();
+            EXPECT_GT(at.y, 0.0f) << screen << ": " << sign->GetName();
+            EXPECT_LT(at.y, static_cast<float>(height)) << screen << ": " << sign->GetName();
+            if (width * 9 >= height * 16) {
+                EXPECT_EQ(at, fixedVertical.WorldToScreenPoint(sign->GetTransform().GetPosition())) << screen;
+            }
+        }
+    }
+    camera = before;
     GlobalDataStore::ds = DataStore();
 }
 
