@@ -123,6 +123,7 @@ void BigDecimal::SetNormalised(std::int64_t exponent) {
 
 void BigDecimal::FillOrderKey() const {
     __int128 key = 0;
+    __int128 tail = 0;
     if (!mantissa_.IsZero()) {
         const std::size_t digits = DigitCount(mantissa_);
         bool more = false;
@@ -130,8 +131,20 @@ void BigDecimal::FillOrderKey() const {
         const std::int64_t order = std::int64_t{exponent_} + static_cast<std::int64_t>(digits) - 1;
         key = static_cast<__int128>((static_cast<unsigned __int128>(KEY_ORDER_BIAS + order) << 64) |
                                     (2 * leading + static_cast<std::uint64_t>(more)));
+        // A tail is read only past a key's set low bit.
+        if (more) {
+            bool moreAfterTail = false;
+            const unsigned __int128 after = mantissa_.DecimalDigitsAfter(KEY_DIGITS, TAIL_DIGITS, digits, moreAfterTail);
+            tail = static_cast<__int128>(2 * after + static_cast<unsigned int>(moreAfterTail));
+        }
         key = mantissa_.IsNegative() ? -key : key;
+        tail = mantissa_.IsNegative() ? -tail : tail;
     }
+    const auto unsignedTail = static_cast<unsigned __int128>(tail);
+    std::atomic_ref<std::uint64_t>(orderTailLow_)
+        .store(static_cast<std::uint64_t>(unsignedTail), std::memory_order_relaxed);
+    std::atomic_ref<std::int64_t>(orderTailHigh_)
+        .store(static_cast<std::int64_t>(unsignedTail >> 64), std::memory_order_relaxed);
     const auto unsignedKey = static_cast<unsigned __int128>(key);
     std::atomic_ref<std::uint64_t>(orderKeyLow_)
         .store(static_cast<std::uint64_t>(unsignedKey), std::memory_order_relaxed);
@@ -210,6 +223,9 @@ BigDecimal BigDecimal::operator-() const {
         const auto key = static_cast<unsigned __int128>(-Key(result.orderKeyHigh_, result.orderKeyLow_));
         result.orderKeyLow_ = static_cast<std::uint64_t>(key);
         result.orderKeyHigh_ = static_cast<std::int64_t>(key >> 64);
+        const auto tail = static_cast<unsigned __int128>(-Key(result.orderTailHigh_, result.orderTailLow_));
+        result.orderTailLow_ = static_cast<std::uint64_t>(tail);
+        result.orderTailHigh_ = static_cast<std::int64_t>(tail >> 64);
     }
     return result;
 }

@@ -188,27 +188,45 @@ private:
     // A number of the sign of a - b or, when LESS_ONLY, one that is negative exactly when a < b
     // (the difference's high word alone, which every relation can use). Amounts with order keys
     // are ordered by the keys alone, with no branch on how they compare; only amounts alike in
-    // size and in their first KEY_DIGITS digits, both longer than that, compare the rest of their
-    // digits.
+    // size and in their first KEY_DIGITS digits, both longer than that, read their tails.
     template <bool LESS_ONLY>
     static std::int64_t Order(const BigDecimal& a, const BigDecimal& b) {
         const std::int64_t highA = a.KeyHigh();
         const std::int64_t highB = b.KeyHigh();
         if (std::min(highA, highB) <= ORDERED_ONCE) [[unlikely]]
             return OrderWithoutBothKeys(a, b);
-        // The keys' difference word by word (a 128-bit integer compiles to stack traffic). Keys lie
-        // within 2^126 of zero, so it cannot overflow.
         const std::uint64_t lowA = a.KeyLow();
-        const std::uint64_t lowB = b.KeyLow();
-        const std::uint64_t lowDifference = lowA - lowB;
-        const std::uint64_t highDifference =
-            static_cast<std::uint64_t>(highA) - static_cast<std::uint64_t>(highB) - (lowA < lowB);
-        if ((lowDifference | highDifference) == 0 && (lowA & 1) != 0) [[unlikely]]
+        const KeyDifference difference = Subtract(highA, lowA, highB, b.KeyLow());
+        if ((difference.low | difference.high) == 0 && (lowA & 1) != 0) [[unlikely]]
+            return OrderByTails<LESS_ONLY>(a, b);
+        return Relation<LESS_ONLY>(difference);
+    }
+    // The same for amounts alike in their keys: by their tails, and only past those (both longer
+    // than KEY_DIGITS + TAIL_DIGITS digits and alike in all of them) by the rest of their digits.
+    template <bool LESS_ONLY>
+    [[gnu::noinline]] static std::int64_t OrderByTails(const BigDecimal& a, const BigDecimal& b) {
+        const std::uint64_t lowA = a.TailLow();
+        const KeyDifference difference = Subtract(a.TailHigh(), lowA, b.TailHigh(), b.TailLow());
+        if ((difference.low | difference.high) == 0 && (lowA & 1) != 0) [[unlikely]]
             return CompareExactly(a, b);
+        return Relation<LESS_ONLY>(difference);
+    }
+    // x - y of two 128-bit integers within 2^126 of zero (so it cannot overflow), word by word: a
+    // 128-bit integer compiles to stack traffic.
+    struct KeyDifference {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+    static KeyDifference Subtract(std::int64_t highX, std::uint64_t lowX, std::int64_t highY, std::uint64_t lowY) {
+        return {static_cast<std::uint64_t>(highX) - static_cast<std::uint64_t>(highY) - (lowX < lowY), lowX - lowY};
+    }
+    // Order's result from a difference: its high word, with a one folded in when only the low
+    // word is not zero.
+    template <bool LESS_ONLY>
+    static std::int64_t Relation(KeyDifference difference) {
         if constexpr (LESS_ONLY)
-            return static_cast<std::int64_t>(highDifference);
-        // The high word with a one folded in when the low word alone is not zero.
-        return static_cast<std::int64_t>(highDifference | static_cast<std::uint64_t>(lowDifference != 0));
+            return static_cast<std::int64_t>(difference.high);
+        return static_cast<std::int64_t>(difference.high | static_cast<std::uint64_t>(difference.low != 0));
     }
     // The ordering by digits (-1, 0 or 1) of two values of one sign.
     [[gnu::noinline]] static int CompareExactly(const BigDecimal& a, const BigDecimal& b);
@@ -238,15 +256,24 @@ private:
     std::uint64_t KeyLow() const {
         return std::atomic_ref<std::uint64_t>(orderKeyLow_).load(std::memory_order_relaxed);
     }
+    // The tail's words, read after the key's high word.
+    std::int64_t TailHigh() const {
+        return std::atomic_ref<std::int64_t>(orderTailHigh_).load(std::memory_order_relaxed);
+    }
+    std::uint64_t TailLow() const {
+        return std::atomic_ref<std::uint64_t>(orderTailLow_).load(std::memory_order_relaxed);
+    }
     static __int128 Key(std::int64_t high, std::uint64_t low) {
         return static_cast<__int128>((static_cast<unsigned __int128>(high) << 64) | low);
     }
     // Works the key out from the two fields and stores it.
     void FillOrderKey() const;
-    // Takes other's key as it stands (unknown while no ordering has filled it in).
+    // Takes other's key and tail as they stand (unknown while no ordering has filled them in).
     void CopyKey(const BigDecimal& other) {
         const std::int64_t high = std::atomic_ref<std::int64_t>(other.orderKeyHigh_).load(std::memory_order_acquire);
-        orderKeyLow_ = std::atomic_ref<std::uint64_t>(other.orderKeyLow_).load(std::memory_order_relaxed);
+        orderKeyLow_ = other.KeyLow();
+        orderTailHigh_ = other.TailHigh();
+        orderTailLow_ = other.TailLow();
         orderKeyHigh_ = high;
     }
     // orderKeyHigh_ of a value never ordered, and of one ordered once, neither of them a key's.
@@ -254,6 +281,8 @@ private:
     static constexpr std::int64_t ORDERED_ONCE = UNKNOWN_KEY + 1;
     // Leading digits a key holds: 18 fit a word with a bit to spare.
     static constexpr unsigned int KEY_DIGITS = 18;
+    // Digits a tail holds after those: 37, times two plus one, stay within 2^126.
+    static constexpr unsigned int TAIL_DIGITS = 37;
     // Lifts every order of magnitude above zero (an int exponent plus a digit count far below
     // 2^40), keeping keys within 2^126 of zero.
     static constexpr std::int64_t KEY_ORDER_BIAS = std::int64_t{1} << 61;
@@ -273,6 +302,12 @@ private:
     // until an ordering needs the key, ORDERED_ONCE after the first.
     mutable std::int64_t orderKeyHigh_ = 0;
     mutable std::uint64_t orderKeyLow_ = 0;
+    // The tail, filled in with the key and read only when keys are alike with their low bits set:
+    // the sign times 2 * (the TAIL_DIGITS digits after the key's, zeros after the last) + (1 when
+    // any digit after those is not zero). Only amounts alike in their first 55 digits, both
+    // longer than that, compare their digits.
+    mutable std::int64_t orderTailHigh_ = 0;
+    mutable std::uint64_t orderTailLow_ = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const BigDecimal& value);

@@ -291,6 +291,33 @@ std::uint64_t BigInteger::LeadingDecimalDigits(unsigned int count, std::size_t d
     return quotient.Limbs()[0];
 }
 
+unsigned __int128 BigInteger::DecimalDigitsAfter(unsigned int skip, unsigned int count, std::size_t digits,
+                                                 bool& more) const {
+    more = false;
+    const std::size_t end = std::size_t{skip} + count;
+    // The first end digits, then the last count of them. Truncating division leaves each
+    // remainder the magnitude's, so the sign needs no pass of its own.
+    BigInteger window;
+    if (digits <= end) {
+        Multiply(window, *this, TabledPowerOfTen(static_cast<unsigned int>(end - digits)));
+    } else {
+        BigInteger dropped;
+        const auto cut = static_cast<unsigned int>(digits - end);
+        if (cut <= MAX_TABLED_TEN_POWER)
+            Divide(*this, TabledPowerOfTen(cut), window, dropped);
+        else
+            Divide(*this, PowerOfTen(cut), window, dropped);
+        more = !dropped.IsZero();
+    }
+    BigInteger leading;
+    BigInteger kept;
+    Divide(window, TabledPowerOfTen(count), leading, kept);
+    // |kept| < 10^38: at most two limbs.
+    const mp_limb_t* limbs = kept.Limbs();
+    const int n = kept.LimbCount();
+    return (n > 1 ? static_cast<unsigned __int128>(limbs[1]) << 64 : 0) | (n > 0 ? limbs[0] : 0);
+}
+
 std::size_t BigInteger::DecimalDigitCount() const {
     std::uint64_t small = 0;
     if (TryGetAbsUInt64(small)) {

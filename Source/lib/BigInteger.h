@@ -126,6 +126,9 @@ public:
     // The first count digits (1 to 19) of |value|, which has digits decimal digits, zeros standing
     // after its last; more tells whether any digit after the first count is not zero.
     std::uint64_t LeadingDecimalDigits(unsigned int count, std::size_t digits, bool& more) const;
+    // The count digits (1 to 38) of |value| that follow its first skip, the same way.
+    unsigned __int128 DecimalDigitsAfter(unsigned int skip, unsigned int count, std::size_t digits,
+                                         bool& more) const;
     // Whether |value| is 10^k for some k >= 0.
     bool IsPowerOfTen() const;
     std::size_t Hash() const;

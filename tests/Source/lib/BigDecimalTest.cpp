@@ -245,14 +245,19 @@ TEST(BigDecimalComparison, AgreesWithTheDifferenceAtExtremeExponents) {
     }
 }
 
-// Orderings work a key out from an amount's leading digits on its second ordering. Amounts alike in
-// those digits, either side of how many a key holds, order exactly on the first ordering (digits),
-// the second (the key being worked out) and later ones, and so do their negations and copies.
+// Orderings work a key and a tail out from an amount's leading digits on its second ordering.
+// Amounts alike in those digits, either side of how many a key or a key and a tail hold, order
+// exactly on the first ordering (digits), the second (the key being worked out) and later ones, and
+// so do their negations and copies.
 TEST(BigDecimalComparison, AmountsAlikeInTheirLeadingDigitsOrderTheSameEveryTime) {
     const std::string prefix = "123456789012345678";  // as many digits as a key holds
+    const std::string tailDigits = "9876543210987654321098765432109876543";  // as many as a tail holds
     std::vector<BigDecimal> values;
-    for (const std::string tail :
-         {"", "1", "9", "0000000001", "0000000000000000000001", "99999999999999999999999999999"}) {
+    for (const std::string& tail :
+         {std::string(), std::string("1"), std::string("9"), std::string("0000000001"),
+          std::string("0000000000000000000001"), std::string("99999999999999999999999999999"), tailDigits,
+          tailDigits.substr(0, 36) + "4", tailDigits + "1", tailDigits + "0000000000000000000007",
+          tailDigits + "0000000000000000000008", std::string(36, '0') + "1", std::string(37, '0') + "1"}) {
         // The same leading digits over one order of magnitude, whatever the mantissa's length.
         const std::string digits = prefix + tail;
         const BigDecimal value = Dec(digits.c_str(), 5 - static_cast<int>(tail.size()));
