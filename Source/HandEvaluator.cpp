@@ -42,40 +42,7 @@ HandClassification HandEvaluator::Classify(const std::vector<std::shared_ptr<con
     HandClassification found;
     if (cards.empty())
         return found;
-    const HandEvaluatorLayout hand(cards);
-    const auto is = [&found](HandType handType, bool matched) {
-        if (matched)
-            found.handType = handType;
-        return matched;
-    };
-    const auto on = [&rules](HandType handType) { return rules.IsEnabled(handType); };
-
-    // Rarest first: the order of the estimated probabilities.
-    if ((on(HandType::SevenOfAKind) && is(HandType::SevenOfAKind, hand.FindBestMultiCard(7, found))) ||
-        (on(HandType::StraightFlush7) && is(HandType::StraightFlush7, hand.FindBestStraightFlush(7, 7, found))) ||
-        (on(HandType::SixOfAKind) && is(HandType::SixOfAKind, hand.FindBestMultiCard(6, found))) ||
-        (on(HandType::StraightFlush6) && is(HandType::StraightFlush6, hand.FindBestStraightFlush(6, 6, found))) ||
-        is(HandType::RoyalFlush, hand.FindRoyalFlush(rules.MaxValue(), found)) ||
-        (on(HandType::FiveOfAKind) && is(HandType::FiveOfAKind, hand.FindBestMultiCard(5, found))) ||
-        (on(HandType::FullerHouse) && is(HandType::FullerHouse, hand.FindBestTwoGroups(4, 3, found))) ||
-        (on(HandType::Flush7) && is(HandType::Flush7, hand.FindFlushOfSize(7, found))) ||
-        is(HandType::StraightFlush, hand.FindBestStraightFlush(5, 5, found)) ||
-        (on(HandType::Straight7) && is(HandType::Straight7, hand.FindBestStraight(7, found))) ||
-        (on(HandType::TwoThreeOfAKinds) && is(HandType::TwoThreeOfAKinds, hand.FindBestTwoGroups(3, 3, found))) ||
-        (on(HandType::Flush6) && is(HandType::Flush6, hand.FindFlushOfSize(6, found))) ||
-        (on(HandType::Straight6) && is(HandType::Straight6, hand.FindBestStraight(6, found))) ||
-        is(HandType::FourOfAKind, hand.FindBestMultiCard(4, found)) ||
-        (on(HandType::ThreePairs) && is(HandType::ThreePairs, hand.FindBestThreePairs(found))) ||
-        is(HandType::Straight, hand.FindBestStraight(5, found)) ||
-        (on(HandType::Straight4) && is(HandType::Straight4, hand.FindBestStraight(4, found))) ||
-        (on(HandType::Straight3) && is(HandType::Straight3, hand.FindBestStraight(3, found))) ||
-        // The 4- and 3-card flushes a joker allows are reported as flushes.
-        is(HandType::Flush, hand.FindFlush(on(HandType::Flush4), on(HandType::Flush3), found)) ||
-        is(HandType::FullHouse, hand.FindBestMultiPair(3, 2, found)) ||
-        is(HandType::ThreeOfAKind, hand.FindBestMultiCard(3, found)) ||
-        is(HandType::TwoPair, hand.FindBestMultiPair(2, 2, found)) ||
-        is(HandType::Pair, hand.FindBestMultiCard(2, found)) ||
-        is(HandType::HighCard, hand.FindBestMultiCard(1, found)))
+    if (HandEvaluatorLayout(cards).Classify(rules, found))
         return found;
     throw std::runtime_error("How?");
 }

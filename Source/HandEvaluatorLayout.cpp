@@ -6,59 +6,17 @@
 #include <stdexcept>
 
 #include "Source/Card.h"
+#include "Source/HandEvaluatorBits.h"
+#include "Source/HandEvaluatorLadder.h"
 
 namespace {
 
-using Mask = HandEvaluatorLayout::Mask;
+using namespace hand_evaluator_bits;
 
 constexpr int ACE = static_cast<int>(Value::Ace);
 constexpr int LOWEST_FLUSH_SUIT_CARDS = 5;
 // The values that pair-based hands look at: Two to Ace.
 constexpr std::uint32_t PAIR_VALUES = (1u << (ACE + 1)) - 1;
-
-// Sets hold a handful of cards, so clearing the lowest member until none is left beats a library
-// bit count on processors without a bit-count instruction.
-int Count(Mask set)
-{
-    int members = 0;
-    for (; set != 0; set &= set - 1)
-        ++members;
-    return members;
-}
-
-Mask Bit(int index) { return Mask{1} << index; }
-
-Mask Lowest(Mask set) { return set & (~set + 1); }
-
-int Highest(std::uint32_t values) { return 31 - std::countl_zero(values); }
-
-// The first n members of a set.
-Mask FirstOf(Mask set, int n)
-{
-    Mask first = 0;
-    for (; n > 0 && set != 0; --n) {
-        const Mask lowest = Lowest(set);
-        first |= lowest;
-        set ^= lowest;
-    }
-    return first;
-}
-
-// Appends the members of a set in list order.
-void Append(HandClassification& found, Mask set)
-{
-    for (; set != 0; set &= set - 1) {
-        if (found.involvedCount == HandClassification::MAX_INVOLVED)
-            throw std::logic_error("HandEvaluator: a hand involves at most seven cards");
-        found.involved[found.involvedCount++] = static_cast<std::uint8_t>(std::countr_zero(set));
-    }
-}
-
-bool Found(HandClassification& found, Mask set)
-{
-    Append(found, set);
-    return true;
-}
 
 // Maximum matching of window values to distinct cards, trying each value's cards in list order
 // and moving a card to another of its values when that frees it.
@@ -161,6 +119,11 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     for (int i = 0; i < entryCount; ++i)
         for (std::uint32_t rest = filed[i] & ((1u << VALUE_COUNT) - 1); rest != 0; rest &= rest - 1)
             valueEntries[std::countr_zero(rest)] |= Bit(i);
+}
+
+bool HandEvaluatorLayout::Classify(const HandEvaluatorRules& rules, HandClassification& found) const
+{
+    return HandEvaluatorLadder::Run(*this, rules, found);
 }
 
 Mask HandEvaluatorLayout::SuitEntries(int suit) const

@@ -10,6 +10,7 @@
 #include "Source/Value.h"
 
 class Card;
+class HandEvaluatorRules;
 
 // The working sets of one evaluation and the searches the ladder runs over them. Cards are named by
 // their position in the evaluated list, and a set of cards is a bit mask over those positions, so a
@@ -26,6 +27,9 @@ public:
 
     // At most MAX_CARDS cards; null entries carry no suit or value.
     explicit HandEvaluatorLayout(const std::vector<std::shared_ptr<const Card>>& cards);
+
+    // Runs the evaluation ladder over the hand; false when no card carries any value.
+    bool Classify(const HandEvaluatorRules& rules, HandClassification& found) const;
 
     // n of a kind: the first multiSize cards of the highest value (of all 22) that has as many.
     bool FindBestMultiCard(int multiSize, HandClassification& found) const;

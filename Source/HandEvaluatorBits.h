@@ -1,0 +1,59 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
+
+#include "Source/HandClassification.h"
+
+// The bit-set steps both evaluation layouts build their searches from. A set of cards is a mask
+// over their positions in the evaluated list, and a set of values or suits a mask over their numbers.
+namespace hand_evaluator_bits {
+
+using Mask = std::uint64_t;
+
+// Sets hold a handful of cards, so clearing the lowest member until none is left beats a library
+// bit count on processors without a bit-count instruction.
+inline int Count(Mask set)
+{
+    int members = 0;
+    for (; set != 0; set &= set - 1)
+        ++members;
+    return members;
+}
+
+inline Mask Bit(int index) { return Mask{1} << index; }
+
+inline Mask Lowest(Mask set) { return set & (~set + 1); }
+
+inline int Highest(std::uint32_t values) { return 31 - std::countl_zero(values); }
+
+// The first n members of a set.
+inline Mask FirstOf(Mask set, int n)
+{
+    Mask first = 0;
+    for (; n > 0 && set != 0; --n) {
+        const Mask lowest = Lowest(set);
+        first |= lowest;
+        set ^= lowest;
+    }
+    return first;
+}
+
+// Appends the members of a set in list order.
+inline void Append(HandClassification& found, Mask set)
+{
+    for (; set != 0; set &= set - 1) {
+        if (found.involvedCount == HandClassification::MAX_INVOLVED)
+            throw std::logic_error("HandEvaluator: a hand involves at most seven cards");
+        found.involved[found.involvedCount++] = static_cast<std::uint8_t>(std::countr_zero(set));
+    }
+}
+
+inline bool Found(HandClassification& found, Mask set)
+{
+    Append(found, set);
+    return true;
+}
+
+}  // namespace hand_evaluator_bits
