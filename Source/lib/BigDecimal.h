@@ -50,7 +50,10 @@ public:
     // Largest |exponent| Pow and Exp accept.
     static constexpr double MAX_POW_EXPONENT = 100000.0;
 
-    BigDecimal() = default;
+    // Provided rather than defaulted: GCC clears a value built by a defaulted constructor as one
+    // block, which at this size takes a string instruction slower than an addition; here each field
+    // is stored in turn.
+    BigDecimal() {}
     // Copies read the other value's key as an ordering on another thread may fill it in.
     BigDecimal(const BigDecimal& other)
         : mantissa_(other.mantissa_), exponent_(other.exponent_), mayEndInZero_(other.mayEndInZero_) {
