@@ -321,10 +321,12 @@ unsigned __int128 BigInteger::DecimalDigitsAfter(unsigned int skip, unsigned int
 std::size_t BigInteger::DecimalDigitCount() const {
     std::uint64_t small = 0;
     if (TryGetAbsUInt64(small)) {
-        std::size_t digits = 1;
-        while (digits < SMALL_TEN_POWERS.size() && small >= SMALL_TEN_POWERS[digits])
-            ++digits;
-        return digits;
+        // 1233 / 4096 is just below log10(2): the bit width gives the count or one less, and one
+        // comparison tells which, with no loop whose exit the predictor would miss. Setting the
+        // lowest bit counts 0 as one digit and moves no value across a power of ten.
+        const std::uint64_t counted = small | 1;
+        const auto guess = static_cast<std::size_t>(std::bit_width(counted) * 1233 >> 12);
+        return guess + static_cast<std::size_t>(counted >= SMALL_TEN_POWERS[guess]);
     }
     // GMP's estimate is exact or one too high.
     mpz_t scratch;

@@ -67,6 +67,23 @@ TEST(BigIntegerDigits, StripsAndCountsDecimalZeros) {
     EXPECT_FALSE(BigInteger(0).IsPowerOfTen());
 }
 
+// One-word values are counted from their bit width: either side of every power of ten that fits,
+// and at the ends of the word.
+TEST(BigIntegerDigits, CountsTheDigitsOfOneWordEitherSideOfEachPowerOfTen) {
+    EXPECT_EQ(BigInteger(0).DecimalDigitCount(), 1u);
+    EXPECT_EQ(BigInteger(std::numeric_limits<std::uint64_t>::max()).DecimalDigitCount(), 20u);
+    std::uint64_t power = 1;
+    for (std::size_t digits = 1; digits <= 20; ++digits, power *= 10) {
+        EXPECT_EQ(BigInteger(power).DecimalDigitCount(), digits) << power;
+        if (digits < 20) {
+            EXPECT_EQ(BigInteger(-static_cast<std::int64_t>(power)).DecimalDigitCount(), digits) << power;
+        }
+        if (digits > 1) {
+            EXPECT_EQ(BigInteger(power - 1).DecimalDigitCount(), digits - 1) << power - 1;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
