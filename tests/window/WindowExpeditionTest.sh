@@ -21,7 +21,7 @@ before=$("$maker" "$work/data")
 # chest in the picker, the picker's first card and its take button.
 tap() { echo "$1 move $2 $3"; echo "$(($1 + 1)) down $2 $3"; echo "$(($1 + 3)) up $2 $3"; }
 {
-    tap 100 438 397
+    tap 100 450 362
     for frame in 130 145 160 175; do tap "$frame" 640 493; done
     tap 260 223 210
     tap 290 773 613

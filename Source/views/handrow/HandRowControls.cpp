@@ -1,9 +1,11 @@
 #include "Source/views/handrow/HandRowControls.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "Source/CardController.h"
 #include "Source/CurrencyManager.h"
 #include "Source/DeckViewerController.h"
 #include "Source/ExpeditionButton.h"
@@ -94,10 +96,13 @@ void HandRowControls::BuildViews()
     object->GetTransform().localPosition = GROUP_POSITION;
     object->GetTransform().localScale = glm::vec3(CANVAS_SCALE);
     group->pivot = {0.0f, 0.0f};
-    group->sizeDelta = {BUTTON_SIZE.x, JOKER_SIZE.y + 2 * (BUTTON_SIZE.y + 10.0f)};
+    const float deckY = JOKER_SIZE.y + JOKER_GROWTH + BUTTON_GAP;
+    const float expeditionY = deckY + BUTTON_SIZE.y + BUTTON_GAP;
+    group->sizeDelta = {BUTTON_SIZE.x, expeditionY + BUTTON_SIZE.y};
 
     // The slot: a frame that takes the pointer, the springy pivot and the spinning card inside.
-    engine::RectTransform* slotRect = JokerViewKit::Rect("JokerSlot", object, {0, 0}, {0, 0}, JOKER_SIZE);
+    engine::RectTransform* slotRect = JokerViewKit::Rect("JokerSlot", object, {0, 0},
+                                                         {(BUTTON_SIZE.x - JOKER_SIZE.x) * 0.5f, 0}, JOKER_SIZE);
     slotRect->GetGameObject()->SetActive(false);
     auto* frame = slotRect->GetGameObject()->AddComponent<engine::Image>();
     frame->color = {0, 0, 0, 0};
@@ -116,41 +121,67 @@ void HandRowControls::BuildViews()
     slot->activateAudioConfig.audioFile = "magicSpawn";
     jokerController = slot;
 
-    const float buttonsY = JOKER_SIZE.y + 10.0f;
-    MButton* deck = JokerViewKit::Button(object, "Deck", JokerViewKit::SECONDARY_COLOR, {0, 0}, {0, buttonsY},
-                                         BUTTON_SIZE, 26.0f);
+    MButton* deck = JokerViewKit::Button(object, "Deck", JokerViewKit::SECONDARY_COLOR, {0, 0}, {0, deckY},
+                                         BUTTON_SIZE, BUTTON_FONT_SIZE);
     deck->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("HAND_ROW_DECK_BUTTON");
     viewDeckButton = deck;
 
     MButton* main = JokerViewKit::Button(object, "Expedition", {0.20f, 0.45f, 0.62f, 1.0f}, {0, 0},
-                                         {0, buttonsY + BUTTON_SIZE.y + 10.0f}, BUTTON_SIZE, 24.0f);
+                                         {0, expeditionY}, BUTTON_SIZE, BUTTON_FONT_SIZE);
     main->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>("HAND_ROW_EXPEDITION_BUTTON");
     auto* expedition = main->GetGameObject()->AddComponent<ExpeditionButton>();
     expedition->expeditionButton = main;
     expedition->expeditionReadyToClaimAudioConfig.audioFile = "chime";
     expedition->expeditionReadyToClaimAudioConfig.twoD = true;
-    engine::RectTransform* barRect = JokerViewKit::Rect("Progress", main->GetGameObject(), {0.5f, 0.0f}, {0, 4}, {BUTTON_SIZE.x - 16, 8});
+    engine::RectTransform* barRect = JokerViewKit::Rect("Progress", main->GetGameObject(), {0.5f, 0.0f}, {0, 5}, {BUTTON_SIZE.x - 20, 8});
     auto* bar = barRect->GetGameObject()->AddComponent<engine::Image>();
     bar->type = engine::ImageType::Filled;
     bar->raycastTarget = false;
     bar->SetFillAmount(0);
     expedition->expeditionProgressBar = bar;
-    engine::RectTransform* options = JokerViewKit::Rect("Options", main->GetGameObject(), {0.0f, 1.0f}, {0, 10}, {BUTTON_SIZE.x, 4 * 58.0f});
-    options->pivot = {0.0f, 0.0f};
+    constexpr int KINDS = 4;
+    const glm::vec2 optionsSize{OPTION_SIZE.x + 12.0f, KINDS * (OPTION_SIZE.y + 8.0f) + 4.0f};
+    engine::RectTransform* options = JokerViewKit::Rect("Options", main->GetGameObject(), {1.0f, 1.0f}, {BUTTON_GAP, 0}, optionsSize);
+    options->pivot = {0.0f, 1.0f};
     JokerViewKit::Panel(options->GetGameObject(), JokerViewKit::PANEL_COLOR);
-    const char* kinds[] = {"Explore", "Destroy", "Merge", "Upgrade"};
-    const char* kindKeys[] = {"EXPEDITION_EXPLORE", "EXPEDITION_DESTROY", "EXPEDITION_MERGE", "EXPEDITION_UPGRADE"};
-    engine::Ref<MButton>* targets[] = {&expedition->exploreExpeditionButton, &expedition->destroyExpeditionButton,
-                                       &expedition->mergeExpeditionButton, &expedition->upgradeExpeditionButton};
-    for (int i = 0; i < 4; ++i) {
+    const char* kinds[KINDS] = {"Explore", "Destroy", "Merge", "Upgrade"};
+    const char* kindKeys[KINDS] = {"EXPEDITION_EXPLORE", "EXPEDITION_DESTROY", "EXPEDITION_MERGE", "EXPEDITION_UPGRADE"};
+    engine::Ref<MButton>* targets[KINDS] = {&expedition->exploreExpeditionButton, &expedition->destroyExpeditionButton,
+                                            &expedition->mergeExpeditionButton, &expedition->upgradeExpeditionButton};
+    for (int i = 0; i < KINDS; ++i) {
         MButton* kind = JokerViewKit::Button(options->GetGameObject(), kinds[i], JokerViewKit::SECONDARY_COLOR, {0.5f, 1.0f},
-                                             {0, -6.0f - 58.0f * static_cast<float>(i)}, {BUTTON_SIZE.x - 12, 50}, 22.0f);
+                                             {0, -6.0f - (OPTION_SIZE.y + 8.0f) * static_cast<float>(i)}, OPTION_SIZE,
+                                             OPTION_FONT_SIZE);
         kind->buttonText->GetGameObject()->AddComponent<StaticTextLocalizer>(kindKeys[i]);
         *targets[i] = kind;
     }
     options->GetGameObject()->SetActive(false);
     expedition->expeditionOptions = options->GetGameObject();
     expeditionButton = expedition;
+}
+
+glm::vec2 HandRowControls::CardFit(int shownCards, bool columnShown)
+{
+    if (!columnShown || shownCards <= 0) return {0.0f, 1.0f};
+    const float pitch = CardController::cardSize + CardController::cardGap;
+    const float span = (static_cast<float>(shownCards - 1) * pitch + CardController::cardSize) * CardHandController::CARD_PARENT_SCALE;
+    const float left = GROUP_POSITION.x + BUTTON_SIZE.x * CANVAS_SCALE + CARD_CLEARANCE;
+    const float right = CardHandController::ROW_SIZE.x * 0.5f - CARD_CLEARANCE;
+    const float factor = std::min(1.0f, (right - left) / span);
+    return {std::max(0.0f, left + span * factor * 0.5f), factor};
+}
+
+void HandRowControls::FitCards(const DataStoreHand& hand)
+{
+    const CardHandController* owner = row.Get();
+    engine::GameObject* cards = owner ? owner->cardParent.Get() : nullptr;
+    if (!cards) return;
+    const bool columnShown = HasJoker(hand) || IsViewDeckButtonActive() || IsExpeditionButtonActive();
+    const int shown = static_cast<int>(std::min(hand.cards.size(), owner->cards.size()));
+    const glm::vec2 fit = CardFit(shown, columnShown);
+    engine::Transform& transform = cards->GetTransform();
+    transform.localPosition = glm::vec3(fit.x, 0.0f, 0.0f);
+    transform.localScale = glm::vec3(CardHandController::CARD_PARENT_SCALE * fit.y);
 }
 
 void HandRowControls::OnEnable()
@@ -198,6 +229,8 @@ void HandRowControls::Update()
     const CardHandController* owner = row.Get();
     const std::shared_ptr<DataStoreHand> hand = owner ? owner->GetHand() : nullptr;
     if (needsBind || hand != boundHand.lock()) Bind(hand);
+    // The flip loop may fit the hand's slots to a new card count between binds.
+    if (hand) FitCards(*hand);
     // The expedition button shows live state: its countdown and progress follow the game clock.
     if (ExpeditionButton* expedition = expeditionButton.Get(); expedition && hand &&
                                                               expedition->GetGameObject()->IsActiveInHierarchy())
@@ -211,8 +244,6 @@ void HandRowControls::Bind(const std::shared_ptr<DataStoreHand>& hand)
     CardHandController* owner = row.Get();
     if (!hand || !owner) return;
     const bool hasJoker = HasJoker(*hand);
-    if (engine::GameObject* cards = owner->cardParent.Get())
-        cards->GetTransform().localPosition = hasJoker ? cardParentJokerOffset : glm::vec3(0.0f);
     glm::vec3 from(0.0f);
     const bool pending = TryConsumePendingJokerAnimation(from);
     if (JokerControllerHandContainer* slot = jokerController.Get()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "Engine/core/Component.h"
@@ -16,18 +17,29 @@ class ExpeditionButton;
 class JokerControllerHandContainer;
 class MButton;
 
-// The joker slot, expedition button and deck button of a hand row, on a small canvas at the row's
-// left end: selling a joker on a second tap, swapping jokers by dragging them between rows (each
-// flies home from the slot it left), beginning and claiming the hand's expeditions, and opening the
-// hand's deck.
+// The joker slot, expedition button and deck button of a hand row, in a column on a small canvas at
+// the row's left end, with the row's cards fitted beside it: selling a joker on a second tap,
+// swapping jokers by dragging them between rows (each flies home from the slot it left), beginning
+// and claiming the hand's expeditions, and opening the hand's deck.
 class HandRowControls : public engine::Component {
 public:
-    // The group's place in the row, at the left end beside the caption.
-    static constexpr glm::vec3 GROUP_POSITION{-12.3f, -3.4f, -0.05f};
+    // The column's lower-left corner in the row, standing in front of the cards.
+    static constexpr glm::vec3 GROUP_POSITION{-12.4f, -2.5f, -0.6f};
+    // Row units per canvas unit.
     static constexpr float CANVAS_SCALE = 0.0175f;
+    // From the bottom: the joker slot, the deck button, the expedition button. The captions are
+    // about 0.8 row units high, as large as the cards' values.
     static constexpr glm::vec2 JOKER_SIZE{110.0f, 150.0f};
-    static constexpr glm::vec2 BUTTON_SIZE{150.0f, 64.0f};
-    static constexpr glm::vec3 CARD_PARENT_JOKER_OFFSET{0.0f, 1.4f, 0.0f};
+    // How far an activated joker grows out of its slot when hovered too (1.5 times 1.1), on each side.
+    static constexpr float JOKER_GROWTH = JOKER_SIZE.y * (1.5f * 1.1f - 1.0f) * 0.5f;
+    static constexpr glm::vec2 BUTTON_SIZE{240.0f, 76.0f};
+    static constexpr float BUTTON_GAP = 10.0f;
+    static constexpr float BUTTON_FONT_SIZE = 46.0f;
+    // The expedition kinds open to the column's right, over the row's own cards.
+    static constexpr glm::vec2 OPTION_SIZE{280.0f, 64.0f};
+    static constexpr float OPTION_FONT_SIZE = 38.0f;
+    // Room kept between the column and the cards, and between the cards and the row's right end.
+    static constexpr float CARD_CLEARANCE = 0.3f;
 
     std::unique_ptr<engine::Component> Clone() const override;
 
@@ -35,7 +47,6 @@ public:
     engine::Ref<JokerControllerHandContainer> jokerController;
     engine::Ref<ExpeditionButton> expeditionButton;
     engine::Ref<MButton> viewDeckButton;
-    glm::vec3 cardParentJokerOffset = CARD_PARENT_JOKER_OFFSET;
 
     // Refreshes the slot and the two buttons for the hand.
     void Bind(const std::shared_ptr<DataStoreHand>& hand);
@@ -51,6 +62,9 @@ public:
     // Whether the deck and expedition buttons show, by the upgrades owned.
     static bool IsViewDeckButtonActive();
     static bool IsExpeditionButtonActive();
+    // The card parent's x and scale factor that fit a row's shown cards beside the column (or the
+    // whole row when the column is empty): the cards stay centred and full size while they fit.
+    static glm::vec2 CardFit(int shownCards, bool columnShown);
 
 protected:
     void Awake() override;
@@ -60,6 +74,7 @@ protected:
 
 private:
     void BuildViews();
+    void FitCards(const DataStoreHand& hand);
 
     std::weak_ptr<DataStoreHand> boundHand;
     bool needsBind = true;
