@@ -24,6 +24,7 @@
 #include "Source/ui/widgets/GenericDialogController.h"
 #include "Source/ui/widgets/MButton.h"
 #include "Source/views/jokers/JokerViewKit.h"
+#include "Source/views/upgrades/HandRowUpgradeButtons.h"
 
 namespace {
 
@@ -160,15 +161,14 @@ void HandRowControls::BuildViews()
     expeditionButton = expedition;
 }
 
-glm::vec2 HandRowControls::CardFit(int shownCards, bool columnShown)
+glm::vec2 HandRowControls::CardFit(int shownCards, float left, float right)
 {
-    if (!columnShown || shownCards <= 0) return {0.0f, 1.0f};
+    if (shownCards <= 0) return {0.0f, 1.0f};
     const float pitch = CardController::cardSize + CardController::cardGap;
     const float span = (static_cast<float>(shownCards - 1) * pitch + CardController::cardSize) * CardHandController::CARD_PARENT_SCALE;
-    const float left = GROUP_POSITION.x + BUTTON_SIZE.x * CANVAS_SCALE + CARD_CLEARANCE;
-    const float right = CardHandController::ROW_SIZE.x * 0.5f - CARD_CLEARANCE;
     const float factor = std::min(1.0f, (right - left) / span);
-    return {std::max(0.0f, left + span * factor * 0.5f), factor};
+    const float half = span * factor * 0.5f;
+    return {std::clamp(0.0f, left + half, right - half), factor};
 }
 
 void HandRowControls::FitCards(const DataStoreHand& hand)
@@ -176,9 +176,13 @@ void HandRowControls::FitCards(const DataStoreHand& hand)
     const CardHandController* owner = row.Get();
     engine::GameObject* cards = owner ? owner->cardParent.Get() : nullptr;
     if (!cards) return;
+    const float end = CardHandController::ROW_SIZE.x * 0.5f;
     const bool columnShown = HasJoker(hand) || IsViewDeckButtonActive() || IsExpeditionButtonActive();
+    const float left = columnShown ? GROUP_POSITION.x + BUTTON_SIZE.x * CANVAS_SCALE : -end;
+    const HandRowUpgradeButtons* upgrades = GetComponent<HandRowUpgradeButtons>();
+    const float right = upgrades ? upgrades->GetShownLeftEdge().value_or(end) : end;
     const int shown = static_cast<int>(std::min(hand.cards.size(), owner->cards.size()));
-    const glm::vec2 fit = CardFit(shown, columnShown);
+    const glm::vec2 fit = CardFit(shown, left + CARD_CLEARANCE, right - CARD_CLEARANCE);
     engine::Transform& transform = cards->GetTransform();
     transform.localPosition = glm::vec3(fit.x, 0.0f, 0.0f);
     transform.localScale = glm::vec3(CardHandController::CARD_PARENT_SCALE * fit.y);

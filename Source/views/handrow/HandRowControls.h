@@ -18,7 +18,7 @@ class JokerControllerHandContainer;
 class MButton;
 
 // The joker slot, expedition button and deck button of a hand row, in a column on a small canvas at
-// the row's left end, with the row's cards fitted beside it: selling a joker on a second tap,
+// the row's left end, with the row's cards fitted between it and the row's upgrade buttons: selling a joker on a second tap,
 // swapping jokers by dragging them between rows (each flies home from the slot it left), beginning
 // and claiming the hand's expeditions, and opening the hand's deck.
 class HandRowControls : public engine::Component {
@@ -38,7 +38,7 @@ public:
     // The expedition kinds open to the column's right, over the row's own cards.
     static constexpr glm::vec2 OPTION_SIZE{280.0f, 64.0f};
     static constexpr float OPTION_FONT_SIZE = 38.0f;
-    // Room kept between the column and the cards, and between the cards and the row's right end.
+    // Room kept between the cards and the column, the row's upgrade buttons or the row's ends.
     static constexpr float CARD_CLEARANCE = 0.3f;
 
     std::unique_ptr<engine::Component> Clone() const override;
@@ -62,9 +62,9 @@ public:
     // Whether the deck and expedition buttons show, by the upgrades owned.
     static bool IsViewDeckButtonActive();
     static bool IsExpeditionButtonActive();
-    // The card parent's x and scale factor that fit a row's shown cards beside the column (or the
-    // whole row when the column is empty): the cards stay centred and full size while they fit.
-    static glm::vec2 CardFit(int shownCards, bool columnShown);
+    // The card parent's x and scale factor that fit a row's shown cards between left and right, in
+    // row units: the cards stay centred and full size while they fit.
+    static glm::vec2 CardFit(int shownCards, float left, float right);
 
 protected:
     void Awake() override;

@@ -100,3 +100,13 @@ float HandRowUpgradeButtons::GroupScale(int visibleButtons)
     if (visibleButtons == 3) return 1.35f;
     return 1.0f;
 }
+
+std::optional<float> HandRowUpgradeButtons::GetShownLeftEdge() const
+{
+    const engine::GameObject* group = upgradeAndActions.Get();
+    if (!group || !group->IsActiveSelf()) return std::nullopt;
+    for (const auto& [key, ref] : upgradeButtons)
+        if (const UpgradeButton* button = ref.Get(); button && button->GetGameObject()->IsActiveSelf())
+            return GROUP_POSITION.x - BUTTON_SIZE * group->GetTransform().localScale.x;
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -38,6 +39,8 @@ public:
     void Bind(const std::shared_ptr<DataStoreHand>& hand);
     // The group's scale for the number of the row's buttons that show.
     static float GroupScale(int visibleButtons);
+    // The left edge, in row units, of the group's buttons while any shows; nothing while none does.
+    std::optional<float> GetShownLeftEdge() const;
 
 protected:
     void Awake() override;

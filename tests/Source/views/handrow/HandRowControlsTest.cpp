@@ -26,6 +26,8 @@
 #include "Source/jokers/ui/JokerControllerHandContainer.h"
 #include "Source/ui/widgets/MButton.h"
 #include "Source/views/handrow/HandRowControlsInstaller.h"
+#include "Source/views/upgrades/HandRowUpgradeButtons.h"
+#include "Source/views/upgrades/HandRowUpgradeButtonsInstaller.h"
 
 namespace {
 
@@ -84,6 +86,8 @@ protected:
         ds.globalUpgrades.AddUpgrade(UpgradeKey::ViewDeckUnlock, 1);
         ds.globalUpgrades.AddUpgrade(UpgradeKey::DiscoverExpeditionUnlock, 1);
         ds.ascensionUpgrades.AddUpgrade(UpgradeKey::UnlockJokers, 1);
+        // Both hand upgrades on offer: their buttons stand at the row's right end.
+        ds.globalUpgrades.AddUpgrade(UpgradeKey::AutoFlipUpgradeUnlock, 1);
         ds.hands.clear();
         for (int i = 0; i < hands; ++i) {
             auto hand = std::make_shared<DataStoreHand>();
@@ -99,6 +103,7 @@ protected:
         board->GetTransform().localPosition = {0.0f, 0.0f, StageLayout::TABLE_TOP_Z - 2.4f};
         HandsController* list = board->AddComponent<HandsController>();
         engine::GameObject::Create("Installer")->AddComponent<HandRowControlsInstaller>();
+        engine::GameObject::Create("UpgradesInstaller")->AddComponent<HandRowUpgradeButtonsInstaller>();
         app.RunFrame(1.0f / 60.0f);
         app.RunFrame(1.0f / 60.0f);
         std::vector<CardHandController*> rows;
@@ -112,8 +117,8 @@ protected:
 };
 
 // In every language the deck and expedition captions read as large as the cards' values, a long word
-// shrinking only a little; the buttons and the joker, at its largest, stand inside the row, clear of
-// the cards and of each other, however many cards the row holds.
+// shrinking only a little; those buttons, the joker at its largest and the upgrade buttons stand
+// inside the row, clear of the cards and of each other, however many cards the row holds.
 TEST_F(HandRowControlsLayoutTest, CaptionsReadAndButtonsStayInTheRowClearOfTheCards) {
     struct Case {
         int hands, cards;
@@ -144,6 +149,12 @@ TEST_F(HandRowControlsLayoutTest, CaptionsReadAndButtonsStayInTheRowClearOfTheCa
                 ASSERT_TRUE(slot && slot->GetGameObject()->IsActiveInHierarchy()) << at;
                 // Activated and hovered, the joker grows to 1.5 times 1.1 its slot.
                 boxes.push_back(InRow(frame, *slot->GetComponent<engine::RectTransform>(), 1.5f * 1.1f));
+                const auto& upgradeButtons = row->GetComponent<HandRowUpgradeButtons>()->upgradeButtons;
+                ASSERT_EQ(upgradeButtons.size(), 2u);
+                for (const auto& [key, button] : upgradeButtons) {
+                    ASSERT_TRUE(button->GetGameObject()->IsActiveInHierarchy()) << at;
+                    boxes.push_back(InRow(frame, *button->GetComponent<engine::RectTransform>()));
+                }
                 const glm::vec2 half = CardHandController::ROW_SIZE * 0.5f;
                 for (std::size_t i = 0; i < boxes.size(); ++i) {
                     EXPECT_TRUE(boxes[i].min.x >= -half.x && boxes[i].min.y >= -half.y && boxes[i].max.x <= half.x &&
