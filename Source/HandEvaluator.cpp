@@ -7,6 +7,7 @@
 #include "Source/Card.h"
 #include "Source/EvaluationResult.h"
 #include "Source/HandEvaluatorLayout.h"
+#include "Source/HandEvaluatorPlainLayout.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/localization/LocalizationHelper.h"
 
@@ -42,7 +43,9 @@ HandClassification HandEvaluator::Classify(const std::vector<std::shared_ptr<con
     HandClassification found;
     if (cards.empty())
         return found;
-    if (HandEvaluatorLayout(cards).Classify(rules, found))
+    // Nearly every hand is plain; the general layout takes the rest.
+    HandEvaluatorPlainLayout plain;
+    if (plain.Read(cards) ? plain.Classify(rules, found) : HandEvaluatorLayout(cards).Classify(rules, found))
         return found;
     throw std::runtime_error("How?");
 }

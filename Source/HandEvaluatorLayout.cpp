@@ -121,7 +121,8 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
             valueEntries[std::countr_zero(rest)] |= Bit(i);
 }
 
-bool HandEvaluatorLayout::Classify(const HandEvaluatorRules& rules, HandClassification& found) const
+// The searches are built into the ladder, where most of them fold to a test of one mask.
+[[gnu::flatten]] bool HandEvaluatorLayout::Classify(const HandEvaluatorRules& rules, HandClassification& found) const
 {
     return HandEvaluatorLadder::Run(*this, rules, found);
 }
@@ -294,8 +295,9 @@ bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassif
     return Found(found, FirstOf(BySuit(suit), five ? 5 : four ? 4 : 3));
 }
 
-bool HandEvaluatorLayout::FindStraightIn(Mask candidates, std::uint32_t present, int length,
-                                         HandClassification& found) const
+// Kept out of line: the ladder has a dozen straight searches, and each would carry its own copy.
+[[gnu::noinline]] bool HandEvaluatorLayout::FindStraightIn(Mask candidates, std::uint32_t present, int length,
+                                                           HandClassification& found) const
 {
     if (candidates == 0 || length < 2 || length > HandClassification::MAX_INVOLVED)
         return false;
