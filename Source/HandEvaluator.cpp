@@ -44,8 +44,7 @@ HandClassification HandEvaluator::Classify(const std::vector<std::shared_ptr<con
     if (cards.empty())
         return found;
     // Nearly every hand is plain; the general layout takes the rest.
-    HandEvaluatorPlainLayout plain;
-    if (plain.Read(cards) ? plain.Classify(rules, found) : HandEvaluatorLayout(cards).Classify(rules, found))
+    if (HandEvaluatorPlainLayout::TryClassify(cards, rules, found) || HandEvaluatorLayout(cards).Classify(rules, found))
         return found;
     throw std::runtime_error("How?");
 }

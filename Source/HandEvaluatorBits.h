@@ -43,11 +43,15 @@ inline Mask FirstOf(Mask set, int n)
 // Appends the members of a set in list order.
 inline void Append(HandClassification& found, Mask set)
 {
+    // The count stays in a register: a store into the byte array could change it, as far as the
+    // compiler knows.
+    int involvedCount = found.involvedCount;
     for (; set != 0; set &= set - 1) {
-        if (found.involvedCount == HandClassification::MAX_INVOLVED)
+        if (involvedCount == HandClassification::MAX_INVOLVED)
             throw std::logic_error("HandEvaluator: a hand involves at most seven cards");
-        found.involved[found.involvedCount++] = static_cast<std::uint8_t>(std::countr_zero(set));
+        found.involved[involvedCount++] = static_cast<std::uint8_t>(std::countr_zero(set));
     }
+    found.involvedCount = involvedCount;
 }
 
 inline bool Found(HandClassification& found, Mask set)

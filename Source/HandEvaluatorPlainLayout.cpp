@@ -59,11 +59,11 @@ bool HandEvaluatorPlainLayout::Read(const std::vector<std::shared_ptr<const Card
         const std::uint32_t value = card->Value.Bits() & VALUE_BITS;
         const std::uint32_t suit = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
         // A card without a value or suit gets a number past the last, whose bit it lacks.
-        const int valueNumber = std::countr_zero(value | 1u << VALUE_COUNT);
-        const int suitNumber = std::countr_zero(suit | 1u << SUIT_COUNT);
+        const auto valueNumber = static_cast<std::uint32_t>(std::countr_zero(value | 1u << VALUE_COUNT));
+        const auto suitNumber = static_cast<std::uint32_t>(std::countr_zero(suit | 1u << SUIT_COUNT));
         if (((value ^ (1u << valueNumber)) | (suit ^ (1u << suitNumber))) != 0)
             return false;
-        lanes |= static_cast<std::uint64_t>(valueNumber | suitNumber << VALUE_FIELD_BITS) << (8 * i);
+        lanes |= std::uint64_t{valueNumber | suitNumber << VALUE_FIELD_BITS} << (8 * i);
 
         const std::uint32_t word = value | suit << SUIT_SHIFT;
         const std::uint32_t carryToTwos = ones & word;
@@ -98,11 +98,13 @@ bool HandEvaluatorPlainLayout::Read(const std::vector<std::shared_ptr<const Card
     return true;
 }
 
-// The searches are built into the ladder, where most of them fold to a test of one mask.
-[[gnu::flatten]] bool HandEvaluatorPlainLayout::Classify(const HandEvaluatorRules& rules,
-                                                         HandClassification& found) const
+// The layout stays a local of one routine with the searches built into the ladder, so that its
+// counts are kept in registers and most searches fold to a test of one mask.
+[[gnu::flatten]] bool HandEvaluatorPlainLayout::TryClassify(const std::vector<std::shared_ptr<const Card>>& cards,
+                                                            const HandEvaluatorRules& rules, HandClassification& found)
 {
-    return HandEvaluatorLadder::Run(*this, rules, found);
+    HandEvaluatorPlainLayout hand;
+    return hand.Read(cards) && HandEvaluatorLadder::Run(hand, rules, found);
 }
 
 HandEvaluatorPlainLayout::Mask HandEvaluatorPlainLayout::ByValue(int value) const

@@ -23,13 +23,12 @@ public:
     using Mask = std::uint64_t;
     static constexpr int MAX_CARDS = 8;
 
-    // Files the cards; false, leaving the layout unusable, when the hand is not plain: more than
-    // MAX_CARDS cards, a null card, a card without exactly one suit and one value, or a card with
-    // the suit and value of an earlier one (which may be the same card).
-    bool Read(const std::vector<std::shared_ptr<const Card>>& cards);
-
-    // Runs the evaluation ladder over a hand that was read.
-    bool Classify(const HandEvaluatorRules& rules, HandClassification& found) const;
+    // Runs the evaluation ladder over the cards when they are a plain hand; false, leaving found
+    // untouched, when they are not: more than MAX_CARDS cards, a null card, a card without exactly
+    // one suit and one value, or a card with the suit and value of an earlier one (which may be the
+    // same card).
+    static bool TryClassify(const std::vector<std::shared_ptr<const Card>>& cards, const HandEvaluatorRules& rules,
+                            HandClassification& found);
 
     // The searches of HandEvaluatorLayout, with the same meaning.
     bool FindBestMultiCard(int multiSize, HandClassification& found) const;
@@ -43,6 +42,9 @@ public:
     bool FindFlush(bool allowFour, bool allowThree, HandClassification& found) const;
 
 private:
+    // Files the cards; false, leaving the layout unusable, when the hand is not plain.
+    bool Read(const std::vector<std::shared_ptr<const Card>>& cards);
+
     static constexpr int VALUE_COUNT = VALUE_MAX + 1;
     static constexpr int SUIT_COUNT = SUIT_MAX + 1;
     static constexpr std::uint32_t VALUE_BITS = (1u << VALUE_COUNT) - 1;

@@ -136,13 +136,13 @@ TEST(HandEvaluatorPlainLayout, ClassifiesPlainHandsAsTheGeneralLayout)
             EXPECT_EQ(Describe(HandEvaluator::Classify(hand, rules)), Describe(general));
 
             const bool plain = IsPlain(hand);
-            HandEvaluatorPlainLayout layout;
-            ASSERT_EQ(layout.Read(hand), plain) << "round " << round;
-            if (!plain)
-                continue;
-            ++plainHands;
             HandClassification found;
-            ASSERT_TRUE(layout.Classify(rules, found));
+            ASSERT_EQ(HandEvaluatorPlainLayout::TryClassify(hand, rules, found), plain) << "round " << round;
+            if (!plain) {
+                EXPECT_EQ(Describe(found), "None []");
+                continue;
+            }
+            ++plainHands;
             std::string text;
             for (const auto& card : hand)
                 text += card->ToString() + "; ";
