@@ -1,13 +1,14 @@
 #include "Source/views/upgrades/HandRowUpgradeButtons.h"
 
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/Label.h"
 #include "Engine/ui/RectTransform.h"
 #include "Source/HandsManager.h"
 #include "Source/data/DataStoreHand.h"
 #include "Source/data/GlobalDataStore.h"
 #include "Source/game/CardHandController.h"
+#include "Source/ui/widgets/MButton.h"
 #include "Source/upgrades/Upgrades.h"
-#include "Source/views/handrow/HandRowControls.h"
 #include "Source/views/upgrades/UpgradeButtonView.h"
 
 std::unique_ptr<engine::Component> HandRowUpgradeButtons::Clone() const
@@ -31,15 +32,29 @@ void HandRowUpgradeButtons::Awake()
     upgradeAndActions = object;
 
     const auto rows = Upgrades::GetUpgrades(UpgradeType::Hand);
-    group->sizeDelta = {BUTTON_SIZE, static_cast<float>(rows.size()) * (BUTTON_SIZE + BUTTON_GAP)};
+    group->sizeDelta = {BUTTON_SIZE.x, static_cast<float>(rows.size()) * (BUTTON_SIZE.y + BUTTON_GAP)};
     float y = 0.0f;
     for (const Upgrade* upgrade : rows) {
-        UpgradeButton* button = UpgradeButtonView::Create(*object, {BUTTON_SIZE, BUTTON_SIZE});
+        UpgradeButton* button = UpgradeButtonView::Create(*object, BUTTON_SIZE);
         auto* rect = button->GetComponent<engine::RectTransform>();
         // Stacked upward from the group's lower-right corner, so the first stays beside the caption.
         rect->anchorMin = rect->anchorMax = rect->pivot = {1.0f, 0.0f};
         rect->anchoredPosition = {0.0f, y};
-        y += BUTTON_SIZE + BUTTON_GAP;
+        y += BUTTON_SIZE.y + BUTTON_GAP;
+        // The view sizes its texts for a square tile; the row's wide buttons read larger.
+        if (engine::Label* name = button->nameLabel.Get()) {
+            name->fontSize = NAME_FONT_SIZE;
+            name->minFontSize = NAME_MIN_FONT_SIZE;
+            // The badge hangs 6 units below the tile, so its top stands BADGE_SIZE.y - 6 above the foot.
+            const float below = BADGE_SIZE.y - 6.0f + 2.0f, above = 4.0f;
+            auto* area = name->GetComponent<engine::RectTransform>();
+            area->sizeDelta = {-10.0f, -(below + above)};
+            area->anchoredPosition = {0.0f, (below - above) * 0.5f};
+        }
+        if (MButton* tile = button->button.Get(); tile && tile->badge) {
+            tile->badge->GetComponent<engine::RectTransform>()->sizeDelta = BADGE_SIZE;
+            if (engine::Label* badgeText = tile->badgeText.Get()) badgeText->fontSize = BADGE_FONT_SIZE;
+        }
         upgradeButtons.emplace(upgrade->upgradeKey, button);
     }
     group->pivot = {1.0f, 0.0f};
@@ -82,23 +97,8 @@ void HandRowUpgradeButtons::Bind(const std::shared_ptr<DataStoreHand>& hand)
     engine::GameObject* group = upgradeAndActions.Get();
     if (group) group->SetActive(hand != nullptr);
     if (!hand) return;
-    int visible = 0;
-    for (const auto& [key, ref] : upgradeButtons) {
-        UpgradeButton* button = ref.Get();
-        if (!button) continue;
-        BindUpgradeButton(*button, *hand, key);
-        if (button->GetGameObject()->IsActiveSelf()) ++visible;
-    }
-    // The row's deck and expedition buttons count too: the group only grows while few controls show.
-    visible += int{HandRowControls::IsExpeditionButtonActive()} + int{HandRowControls::IsViewDeckButtonActive()};
-    if (group) group->GetTransform().localScale = glm::vec3(CANVAS_SCALE * GroupScale(visible));
-}
-
-float HandRowUpgradeButtons::GroupScale(int visibleButtons)
-{
-    if (visibleButtons < 3) return 1.5f;
-    if (visibleButtons == 3) return 1.35f;
-    return 1.0f;
+    for (const auto& [key, ref] : upgradeButtons)
+        if (UpgradeButton* button = ref.Get()) BindUpgradeButton(*button, *hand, key);
 }
 
 std::optional<float> HandRowUpgradeButtons::GetShownLeftEdge() const
@@ -107,6 +107,6 @@ std::optional<float> HandRowUpgradeButtons::GetShownLeftEdge() const
     if (!group || !group->IsActiveSelf()) return std::nullopt;
     for (const auto& [key, ref] : upgradeButtons)
         if (const UpgradeButton* button = ref.Get(); button && button->GetGameObject()->IsActiveSelf())
-            return GROUP_POSITION.x - BUTTON_SIZE * group->GetTransform().localScale.x;
+            return GROUP_POSITION.x - BUTTON_SIZE.x * CANVAS_SCALE;
     return std::nullopt;
 }

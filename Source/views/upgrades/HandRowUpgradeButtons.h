@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "Engine/core/Component.h"
@@ -16,17 +17,23 @@
 class CardHandController;
 class DataStoreHand;
 
-// The upgrade buttons of a hand row: one per hand upgrade, on a small canvas standing at the row's
-// right end, each shown only while its upgrade can be bought. The group grows when few of the
-// row's buttons show, so a lone button stays easy to hit.
+// The upgrade buttons of a hand row: one per hand upgrade, stacked in a column on a small canvas at
+// the row's right end, each shown only while its upgrade can be bought. Their names read as large
+// as the row's deck and expedition captions.
 class HandRowUpgradeButtons : public engine::Component {
 public:
-    // The group's place in the row, beside the caption below the cards.
-    static constexpr glm::vec3 GROUP_POSITION{11.0f, -3.4f, -0.6f};
-    // World units per canvas unit: a button of BUTTON_SIZE is about 2 world units across at scale 1.
-    static constexpr float CANVAS_SCALE = 0.026f;
-    static constexpr float BUTTON_SIZE = 80.0f;
+    // The column's lower-right corner in the row, level with the left column's foot.
+    static constexpr glm::vec3 GROUP_POSITION{12.3f, -2.5f, -0.6f};
+    // Row units per canvas unit, as the left column's.
+    static constexpr float CANVAS_SCALE = 0.0175f;
+    static constexpr glm::vec2 BUTTON_SIZE{240.0f, 120.0f};
     static constexpr float BUTTON_GAP = 12.0f;
+    // The name stands above the level badge in the lower-right corner; a name of two words takes
+    // two lines, and a longer one shrinks toward the minimum.
+    static constexpr float NAME_FONT_SIZE = 40.0f;
+    static constexpr float NAME_MIN_FONT_SIZE = 28.0f;
+    static constexpr glm::vec2 BADGE_SIZE{140.0f, 32.0f};
+    static constexpr float BADGE_FONT_SIZE = 26.0f;
 
     std::unique_ptr<engine::Component> Clone() const override;
 
@@ -37,8 +44,6 @@ public:
     // Shows each button exactly when its upgrade can be bought for the hand, then binds it.
     static void BindUpgradeButton(UpgradeButton& button, DataStoreHand& hand, UpgradeKey upgradeKey);
     void Bind(const std::shared_ptr<DataStoreHand>& hand);
-    // The group's scale for the number of the row's buttons that show.
-    static float GroupScale(int visibleButtons);
     // The left edge, in row units, of the group's buttons while any shows; nothing while none does.
     std::optional<float> GetShownLeftEdge() const;
 

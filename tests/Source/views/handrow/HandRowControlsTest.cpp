@@ -116,17 +116,19 @@ protected:
     const engine::Camera cameraBefore;
 };
 
-// In every language the deck and expedition captions read as large as the cards' values, a long word
-// shrinking only a little; those buttons, the joker at its largest and the upgrade buttons stand
+// In every language the deck and expedition captions read as large as the cards' values and the
+// upgrades' names nearly so, a long word shrinking only a little; those buttons, the joker at its largest and the upgrade buttons stand
 // inside the row, clear of the cards and of each other, however many cards the row holds.
 TEST_F(HandRowControlsLayoutTest, CaptionsReadAndButtonsStayInTheRowClearOfTheCards) {
     struct Case {
         int hands, cards;
-        float minCaptionPixels;
+        float minCaptionPixels, minNamePixels;
     };
     // One or two hands are the board's largest rows, where a line of 15 pixels is a font of 13; the
     // rows of four and ten hands are smaller, their captions still as large as their cards' values.
-    const Case cases[] = {{1, 1, 15.0f}, {2, 5, 15.0f}, {2, 7, 15.0f}, {4, 7, 7.5f}, {10, 6, 6.0f}};
+    // An upgrade's name takes two lines, a little smaller.
+    const Case cases[] = {
+        {1, 1, 15.0f, 13.5f}, {2, 5, 15.0f, 13.5f}, {2, 7, 15.0f, 13.5f}, {4, 7, 7.5f, 6.5f}, {10, 6, 6.0f, 5.0f}};
     for (const Case& c : cases) {
         const std::vector<CardHandController*> rows = Board(c.hands, c.cards);
         ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.hands));
@@ -153,6 +155,7 @@ TEST_F(HandRowControlsLayoutTest, CaptionsReadAndButtonsStayInTheRowClearOfTheCa
                 ASSERT_EQ(upgradeButtons.size(), 2u);
                 for (const auto& [key, button] : upgradeButtons) {
                     ASSERT_TRUE(button->GetGameObject()->IsActiveInHierarchy()) << at;
+                    EXPECT_GE(ScreenLineHeight(*button->nameLabel), c.minNamePixels) << at << ": " << button->nameLabel->GetText();
                     boxes.push_back(InRow(frame, *button->GetComponent<engine::RectTransform>()));
                 }
                 const glm::vec2 half = CardHandController::ROW_SIZE * 0.5f;

@@ -14,7 +14,7 @@ namespace {
 
 using K = UpgradeKey;
 
-TEST(HandRowUpgradeButtons, ShowOnlyWhatTheHandCanBuyAndGrowTheGroupWhenFewShow)
+TEST(HandRowUpgradeButtons, ShowOnlyWhatTheHandCanBuy)
 {
     engine::Application app;
     GlobalDataStore::ds = DataStore();
@@ -38,17 +38,6 @@ TEST(HandRowUpgradeButtons, ShowOnlyWhatTheHandCanBuyAndGrowTheGroupWhenFewShow)
     HandsManager::Get().OnUpgradesChanged.Invoke();
     app.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(shown(K::AutoBonus));
-    const auto groupScale = [&] {
-        return buttons->upgradeAndActions->GetTransform().localScale.x / HandRowUpgradeButtons::CANVAS_SCALE;
-    };
-    EXPECT_FLOAT_EQ(groupScale(), 1.5f) << "two buttons show";
-
-    // The row's deck and expedition buttons count toward the group's size as well.
-    GlobalDataStore::ds.globalUpgrades.AddUpgrade(K::ViewDeckUnlock, 1);
-    GlobalDataStore::ds.globalUpgrades.AddUpgrade(K::DiscoverExpeditionUnlock, 1);
-    HandsManager::Get().OnUpgradesChanged.Invoke();
-    app.RunFrame(1.0f / 60.0f);
-    EXPECT_FLOAT_EQ(groupScale(), 1.0f) << "two upgrades, the deck and the expedition button show";
 
     // A hand at its card maximum hides that button.
     hand->AddUpgrade(K::NumCardsInHand, 5 - hand->GetUpgradeLevel(K::NumCardsInHand));
@@ -56,12 +45,6 @@ TEST(HandRowUpgradeButtons, ShowOnlyWhatTheHandCanBuyAndGrowTheGroupWhenFewShow)
     app.RunFrame(1.0f / 60.0f);
     EXPECT_FALSE(shown(K::NumCardsInHand));
 
-    struct Case {
-        int visible;
-        float scale;
-    };
-    for (const Case c : {Case{0, 1.5f}, Case{2, 1.5f}, Case{3, 1.35f}, Case{4, 1.0f}, Case{6, 1.0f}})
-        EXPECT_EQ(HandRowUpgradeButtons::GroupScale(c.visible), c.scale) << c.visible;
     GlobalDataStore::ds = DataStore();
 }
 
