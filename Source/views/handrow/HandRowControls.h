@@ -36,7 +36,7 @@ public:
     static constexpr float BUTTON_GAP = 10.0f;
     static constexpr float BUTTON_FONT_SIZE = 46.0f;
     // The expedition kinds open to the column's right, over the row's own cards.
-    static constexpr glm::vec2 OPTION_SIZE{280.0f, 64.0f};
+    static constexpr glm::vec2 OPTION_SIZE{320.0f, 64.0f};
     static constexpr float OPTION_FONT_SIZE = 38.0f;
     // Room kept between the cards and the column, the row's upgrade buttons or the row's ends.
     static constexpr float CARD_CLEARANCE = 0.3f;
