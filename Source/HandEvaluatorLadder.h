@@ -10,8 +10,9 @@
 class HandEvaluatorLadder {
 public:
     // The first type the hand forms, with its cards in found; false when it forms none, which only a
-    // hand without any value does.
-    template <typename Layout>
+    // hand without any value does. With EXTENDED false the ladder tries the classic ten only, which
+    // gives the same for rules that enable no other type, without testing each type's rule.
+    template <bool EXTENDED = true, typename Layout>
     static bool Run(const Layout& hand, const HandEvaluatorRules& rules, HandClassification& found)
     {
         const auto is = [&found](HandType handType, bool matched) {
@@ -19,7 +20,7 @@ public:
                 found.handType = handType;
             return matched;
         };
-        const auto on = [&rules](HandType handType) { return rules.IsEnabled(handType); };
+        const auto on = [&rules](HandType handType) { return EXTENDED && rules.IsEnabled(handType); };
 
         return (on(HandType::SevenOfAKind) && is(HandType::SevenOfAKind, hand.FindBestMultiCard(7, found))) ||
                (on(HandType::StraightFlush7) &&

@@ -104,7 +104,11 @@ bool HandEvaluatorPlainLayout::Read(const std::vector<std::shared_ptr<const Card
                                                             const HandEvaluatorRules& rules, HandClassification& found)
 {
     HandEvaluatorPlainLayout hand;
-    return hand.Read(cards) && HandEvaluatorLadder::Run(hand, rules, found);
+    if (!hand.Read(cards))
+        return false;
+    // Most hands are flipped before any unlock, under the classic ten alone.
+    return rules.EnablesExtendedTypes() ? HandEvaluatorLadder::Run<true>(hand, rules, found)
+                                        : HandEvaluatorLadder::Run<false>(hand, rules, found);
 }
 
 HandEvaluatorPlainLayout::Mask HandEvaluatorPlainLayout::ByValue(int value) const

@@ -38,6 +38,8 @@ public:
         const auto number = static_cast<std::uint32_t>(handType);
         return number <= HAND_TYPE_MAX && ((enabledTypes >> number) & 1u) != 0;
     }
+    // Whether any type beyond the classic ten is enabled.
+    bool EnablesExtendedTypes() const { return (enabledTypes & ~CLASSIC_TYPES) != 0; }
     Value MaxValue() const { return maxValue; }
 
     HandEvaluatorRules& Enable(HandType handType);

@@ -53,11 +53,13 @@ Cards WildDeck(std::mt19937& random)
     return deck;
 }
 
+// Half of the rules enable the classic ten only.
 HandEvaluatorRules RandomRules(std::mt19937& random)
 {
+    const bool extended = random() % 2 == 0;
     DataStoreAscensionUpgrades ascension;
     for (const HandEvaluatorRules::AscensionGate& gate : HandEvaluatorRules::AscensionGates())
-        if (random() % 2 == 0)
+        if (extended && random() % 2 == 0)
             ascension.AddUpgrade(gate.key, 1);
     const UpgradeKey valueSets[] = {UpgradeKey::UnlockValuesSet1, UpgradeKey::UnlockValuesSet2,
                                     UpgradeKey::UnlockValuesSet3};
@@ -65,7 +67,7 @@ HandEvaluatorRules RandomRules(std::mt19937& random)
         ascension.AddUpgrade(valueSets[set], 1);
     std::set<HandType> extra;
     for (HandType handType : JOKER_TYPES)
-        if (random() % 3 == 0)
+        if (extended && random() % 3 == 0)
             extra.insert(handType);
     return HandEvaluatorRules::FromUpgrades(&ascension, extra);
 }
