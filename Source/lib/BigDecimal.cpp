@@ -369,17 +369,14 @@ int BigDecimal::OrderWithoutBothKeys(const BigDecimal& a, const BigDecimal& b) {
 int BigDecimal::CompareExactly(const BigDecimal& a, const BigDecimal& b) {
     const int sign = a.mantissa_.Sign();
     // Close amounts fall either way at random: the operands are ordered, and the order turned
-    // back round, by masks and arithmetic rather than by branches the predictor would miss. At
-    // one exponent either may be the scaled one: the shorter is taken, so that a fresh sum, longer
-    // than its addends, neither leaves the fixed pass nor varies the length it scales.
-    const bool aHigher = (a.exponent_ > b.exponent_) |
-                         ((a.exponent_ == b.exponent_) & BigInteger::IsNoLongerThan(a.mantissa_, b.mantissa_));
+    // back round, by masks and arithmetic rather than by branches the predictor would miss.
+    const bool aHigher = a.exponent_ >= b.exponent_;
     const BigDecimal& high = Pick(aHigher, a, b);
     const BigDecimal& low = Pick(aHigher, b, a);
     const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
-    // Amounts of a few limbs a few dozen places apart, nearly every comparison in play, compare
-    // their whole aligned mantissas in one fixed pass.
-    if (gap <= BigInteger::MAX_SHORT_TEN_EXPONENT && sign != 0 &&
+    // Amounts of a few limbs less than 20 places apart, nearly every close comparison in play,
+    // compare their whole aligned mantissas in one fixed pass.
+    if (gap < static_cast<std::int64_t>(BigInteger::SMALL_TEN_POWERS.size()) && sign != 0 &&
         BigInteger::IsShort(high.mantissa_) && BigInteger::IsComparedShort(low.mantissa_)) [[likely]]
         return BigInteger::CompareAbsScaledShort(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_) * sign *
                (2 * static_cast<int>(aHigher) - 1);
@@ -395,6 +392,10 @@ int BigDecimal::CompareExactlyGenerally(const BigDecimal& a, const BigDecimal& b
     const BigDecimal& low = aHigher ? b : a;
     const std::int64_t gap = static_cast<std::int64_t>(high.exponent_) - low.exponent_;
     const int direction = aHigher ? sign : -sign;
+    if (gap <= BigInteger::MAX_SHORT_TEN_EXPONENT && BigInteger::IsShort(high.mantissa_) &&
+        BigInteger::IsComparedShort(low.mantissa_))
+        return BigInteger::CompareAbsScaledShort(high.mantissa_, static_cast<unsigned>(gap), low.mantissa_) *
+               direction;
     if (gap == 0) {
         const std::strong_ordering order = BigInteger::CompareAbs(a.mantissa_, b.mantissa_);
         return ((order > 0) - (order < 0)) * sign;

@@ -609,6 +609,12 @@ int BigInteger::CompareAbsScaledGenerally(const BigInteger& scaled, unsigned int
 
 int BigInteger::CompareAbsScaledShortWide(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other) {
     const bool oneLimb = scaled.LimbCount() <= 1;
+    if (tenExponent < TEN_POWERS_128.size()) {
+        mp_limb_t power[2];
+        TenPowerWords(tenExponent, power);
+        return oneLimb ? CompareScaledWords<1, 2>(scaled, power, other)
+                       : CompareScaledWords<SHORT_LIMBS, 2>(scaled, power, other);
+    }
     mp_limb_t power[3];
     TenPowerWords(tenExponent, power);
     return oneLimb ? CompareScaledWords<1, 3>(scaled, power, other)

@@ -173,8 +173,6 @@ public:
     static bool IsShort(const BigInteger& value) {
         return static_cast<unsigned>(value.size_ + SHORT_LIMBS) <= 2 * SHORT_LIMBS;
     }
-    // Whether |a| takes no more limbs than |b|.
-    static bool IsNoLongerThan(const BigInteger& a, const BigInteger& b) { return a.LimbCount() <= b.LimbCount(); }
     // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and non-zero
     // and tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of
     // ten. Scaled by ten or more, it can be only when the addend is, which a false
@@ -322,7 +320,7 @@ private:
     [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled,
                                                       const mp_limb_t (&power)[P], const BigInteger& addend,
                                                       bool subtract, bool addendMayEndInZero);
-    // CompareAbsScaledShort with a power of ten of three words, out of line.
+    // CompareAbsScaledShort with a power of ten of two or three words, out of line.
     static int CompareAbsScaledShortWide(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
     // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
     template <int N, int P>
@@ -635,13 +633,11 @@ int BigInteger::CompareScaledWords(const BigInteger& scaled, const mp_limb_t (&p
 
 inline int BigInteger::CompareAbsScaledShort(const BigInteger& scaled, unsigned int tenExponent,
                                              const BigInteger& other) {
-    // Amounts ordered by their digits lie any few dozen places apart: every gap of up to 38 takes
-    // a power of two words, so that no branch on the gap falls either way at random.
-    if (tenExponent < TEN_POWERS_128.size()) [[likely]] {
-        mp_limb_t power[2];
-        TenPowerWords(tenExponent, power);
-        return scaled.LimbCount() <= 1 ? CompareScaledWords<1, 2>(scaled, power, other)
-                                       : CompareScaledWords<SHORT_LIMBS, 2>(scaled, power, other);
+    // Close amounts mostly lie within 19 places of each other: the power then takes one word.
+    if (tenExponent < SMALL_TEN_POWERS.size()) [[likely]] {
+        const mp_limb_t power[1] = {SMALL_TEN_POWERS[tenExponent]};
+        return scaled.LimbCount() <= 1 ? CompareScaledWords<1, 1>(scaled, power, other)
+                                       : CompareScaledWords<SHORT_LIMBS, 1>(scaled, power, other);
     }
     return CompareAbsScaledShortWide(scaled, tenExponent, other);
 }
