@@ -60,4 +60,34 @@ inline bool Found(HandClassification& found, Mask set)
     return true;
 }
 
+// The searches both layouts answer alike from their counts and sets, with the meaning
+// HandEvaluatorLayout gives them. Layout has ValuesWithAtLeast, SuitsWithAtLeast, ByValue and BySuit.
+template <typename Layout>
+bool FindBestMultiCard(const Layout& hand, int multiSize, HandClassification& found)
+{
+    const std::uint32_t candidates = hand.ValuesWithAtLeast(multiSize);
+    return candidates != 0 && Found(found, FirstOf(hand.ByValue(Highest(candidates)), multiSize));
+}
+
+template <typename Layout>
+bool FindFlushOfSize(const Layout& hand, int size, HandClassification& found)
+{
+    const std::uint32_t suits = hand.SuitsWithAtLeast(size);
+    return suits != 0 && Found(found, FirstOf(hand.BySuit(Highest(suits)), size));
+}
+
+template <typename Layout>
+bool FindFlush(const Layout& hand, bool allowFour, bool allowThree, HandClassification& found)
+{
+    // The highest suit that qualifies in any of the three ways; a higher suit with three or four
+    // cards wins over a lower one with five.
+    const std::uint32_t suits = hand.SuitsWithAtLeast(allowThree ? 3 : allowFour ? 4 : 5);
+    if (suits == 0)
+        return false;
+    const int suit = Highest(suits);
+    const bool five = ((hand.SuitsWithAtLeast(5) >> suit) & 1u) != 0;
+    const bool four = allowFour && ((hand.SuitsWithAtLeast(4) >> suit) & 1u) != 0;
+    return Found(found, FirstOf(hand.BySuit(suit), five ? 5 : four ? 4 : 3));
+}
+
 }  // namespace hand_evaluator_bits

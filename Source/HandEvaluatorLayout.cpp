@@ -154,8 +154,7 @@ bool HandEvaluatorLayout::MarkRepeat(const std::shared_ptr<const Card>* list, in
 
 bool HandEvaluatorLayout::FindBestMultiCard(int multiSize, HandClassification& found) const
 {
-    const std::uint32_t candidates = ValuesWithAtLeast(multiSize);
-    return candidates != 0 && Found(found, FirstOf(ByValue(Highest(candidates)), multiSize));
+    return hand_evaluator_bits::FindBestMultiCard(*this, multiSize, found);
 }
 
 bool HandEvaluatorLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
@@ -278,21 +277,12 @@ bool HandEvaluatorLayout::FindRoyalFlush(Value maxValue, HandClassification& fou
 
 bool HandEvaluatorLayout::FindFlushOfSize(int size, HandClassification& found) const
 {
-    const std::uint32_t suits = SuitsWithAtLeast(size);
-    return suits != 0 && Found(found, FirstOf(BySuit(Highest(suits)), size));
+    return hand_evaluator_bits::FindFlushOfSize(*this, size, found);
 }
 
 bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassification& found) const
 {
-    // The highest suit that qualifies in any of the three ways; a higher suit with three or four
-    // cards wins over a lower one with five.
-    const std::uint32_t suits = SuitsWithAtLeast(allowThree ? 3 : allowFour ? 4 : 5);
-    if (suits == 0)
-        return false;
-    const int suit = Highest(suits);
-    const bool five = ((SuitsWithAtLeast(5) >> suit) & 1u) != 0;
-    const bool four = allowFour && ((SuitsWithAtLeast(4) >> suit) & 1u) != 0;
-    return Found(found, FirstOf(BySuit(suit), five ? 5 : four ? 4 : 3));
+    return hand_evaluator_bits::FindFlush(*this, allowFour, allowThree, found);
 }
 
 // Kept out of line: the ladder has a dozen straight searches, and each would carry its own copy.

@@ -54,6 +54,13 @@ public:
     // or three when allowed.
     bool FindFlush(bool allowFour, bool allowThree, HandClassification& found) const;
 
+    // The values, and the suits, that have at least k cards, as masks over their numbers.
+    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & ((1u << VALUE_COUNT) - 1); }
+    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
+    // The set of a value or suit: its entries without repeats.
+    Mask ByValue(int value) const { return valueEntries[value] & distinct; }
+    Mask BySuit(int suit) const { return SuitEntries(suit) & distinct; }
+
 private:
     static constexpr int VALUE_COUNT = VALUE_MAX + 1;
     static constexpr int SUIT_COUNT = SUIT_MAX + 1;
@@ -61,15 +68,9 @@ private:
     static constexpr int SUIT_SHIFT = VALUE_COUNT;
     static_assert(SUIT_SHIFT + SUIT_COUNT <= 32, "values and suits share one 32-bit plane");
 
-    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & ((1u << VALUE_COUNT) - 1); }
-    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
-
     // The entries whose card has the suit, repeats included. Few hands ask, so it is read off
     // the entries' words.
     Mask SuitEntries(int suit) const;
-    // The set of a value or suit: its entries without repeats.
-    Mask ByValue(int value) const { return valueEntries[value] & distinct; }
-    Mask BySuit(int suit) const { return SuitEntries(suit) & distinct; }
 
     // Fills the first window of the given length (highest first, the wheel right after Ten..Ace)
     // that distinct entries of candidates can fill; the matched entries in found.

@@ -41,6 +41,12 @@ public:
     bool FindFlushOfSize(int size, HandClassification& found) const;
     bool FindFlush(bool allowFour, bool allowThree, HandClassification& found) const;
 
+    // The values, and the suits, that have at least k cards; the entries of a value or a suit.
+    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & VALUE_BITS; }
+    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
+    Mask ByValue(int value) const;
+    Mask BySuit(int suit) const;
+
 private:
     // Files the cards; false, leaving the layout unusable, when the hand is not plain.
     bool Read(const std::vector<std::shared_ptr<const Card>>& cards);
@@ -51,10 +57,6 @@ private:
     static constexpr int SUIT_SHIFT = VALUE_COUNT;
     static_assert(SUIT_SHIFT + SUIT_COUNT <= 32, "values and suits share one 32-bit plane");
 
-    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & VALUE_BITS; }
-    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
-    Mask ByValue(int value) const;
-    Mask BySuit(int suit) const;
     // The values of a suit's cards.
     std::uint32_t SuitValues(int suit) const;
     // The entries of a suit whose value is one of the window's.
