@@ -5,12 +5,19 @@
 #include <stdexcept>
 
 #include "Source/HandClassification.h"
+#include "Source/Value.h"
 
 // The bit-set steps both evaluation layouts build their searches from. A set of cards is a mask
 // over their positions in the evaluated list, and a set of values or suits a mask over their numbers.
 namespace hand_evaluator_bits {
 
 using Mask = std::uint64_t;
+
+constexpr int ACE = static_cast<int>(Value::Ace);
+// No straight flush or royal flush stands in a suit of fewer cards.
+constexpr int LOWEST_FLUSH_SUIT_CARDS = 5;
+// The values that pair-based hands look at: Two to Ace.
+constexpr std::uint32_t PAIR_VALUES = (1u << (ACE + 1)) - 1;
 
 // Sets hold a handful of cards, so clearing the lowest member until none is left beats a library
 // bit count on processors without a bit-count instruction.

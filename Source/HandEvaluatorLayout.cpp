@@ -13,11 +13,6 @@ namespace {
 
 using namespace hand_evaluator_bits;
 
-constexpr int ACE = static_cast<int>(Value::Ace);
-constexpr int LOWEST_FLUSH_SUIT_CARDS = 5;
-// The values that pair-based hands look at: Two to Ace.
-constexpr std::uint32_t PAIR_VALUES = (1u << (ACE + 1)) - 1;
-
 // Maximum matching of window values to distinct cards, trying each value's cards in list order
 // and moving a card to another of its values when that frees it.
 class WindowMatcher {

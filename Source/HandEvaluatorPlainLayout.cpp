@@ -11,11 +11,7 @@ namespace {
 
 using namespace hand_evaluator_bits;
 
-constexpr int ACE = static_cast<int>(Value::Ace);
 constexpr int TEN = static_cast<int>(Value::Ten);
-constexpr int LOWEST_FLUSH_SUIT_CARDS = 5;
-// The values that pair-based hands look at: Two to Ace.
-constexpr std::uint32_t PAIR_VALUES = (1u << (ACE + 1)) - 1;
 constexpr std::uint32_t WHEEL_VALUES = (1u << ACE) | 0xFu;
 
 constexpr std::uint64_t LANE_ONES = 0x0101010101010101ull;

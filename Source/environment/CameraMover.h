@@ -16,7 +16,8 @@ class Transform;
 
 // The camera rig over the board: once the zoom-and-drag upgrade is owned it pans by dragging, coasts
 // after a flick, and zooms by wheel or pinch about the pointer, always keeping the view inside the
-// world bounds (on a screen narrower than the camera's gate, the gate's part of it). A prop can lock the camera to an anchor and let it go again.
+// world bounds (on a screen narrower than the camera's gate, the gate's part of it). A prop can lock
+// the camera to an anchor and let it go again.
 //
 // The rig stands on the board plane (its z is the plane's); the main camera is its child at local
 // (0, 0, zoom), looking along +z, so zoom is negative and farther as it grows more negative.

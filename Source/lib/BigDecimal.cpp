@@ -140,16 +140,8 @@ void BigDecimal::FillOrderKey() const {
         key = mantissa_.IsNegative() ? -key : key;
         tail = mantissa_.IsNegative() ? -tail : tail;
     }
-    const auto unsignedTail = static_cast<unsigned __int128>(tail);
-    std::atomic_ref<std::uint64_t>(orderTailLow_)
-        .store(static_cast<std::uint64_t>(unsignedTail), std::memory_order_relaxed);
-    std::atomic_ref<std::int64_t>(orderTailHigh_)
-        .store(static_cast<std::int64_t>(unsignedTail >> 64), std::memory_order_relaxed);
-    const auto unsignedKey = static_cast<unsigned __int128>(key);
-    std::atomic_ref<std::uint64_t>(orderKeyLow_)
-        .store(static_cast<std::uint64_t>(unsignedKey), std::memory_order_relaxed);
-    std::atomic_ref<std::int64_t>(orderKeyHigh_)
-        .store(static_cast<std::int64_t>(unsignedKey >> 64), std::memory_order_release);
+    StoreWords(orderTailHigh_, orderTailLow_, tail, std::memory_order_relaxed);
+    StoreWords(orderKeyHigh_, orderKeyLow_, key, std::memory_order_release);
 }
 
 void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
@@ -220,12 +212,8 @@ BigDecimal BigDecimal::operator-() const {
     BigDecimal result = *this;
     result.mantissa_.Negate();
     if (result.orderKeyHigh_ > ORDERED_ONCE) {
-        const auto key = static_cast<unsigned __int128>(-Key(result.orderKeyHigh_, result.orderKeyLow_));
-        result.orderKeyLow_ = static_cast<std::uint64_t>(key);
-        result.orderKeyHigh_ = static_cast<std::int64_t>(key >> 64);
-        const auto tail = static_cast<unsigned __int128>(-Key(result.orderTailHigh_, result.orderTailLow_));
-        result.orderTailLow_ = static_cast<std::uint64_t>(tail);
-        result.orderTailHigh_ = static_cast<std::int64_t>(tail >> 64);
+        NegateWords(result.orderKeyHigh_, result.orderKeyLow_);
+        NegateWords(result.orderTailHigh_, result.orderTailLow_);
     }
     return result;
 }

@@ -269,6 +269,18 @@ private:
     static __int128 Key(std::int64_t high, std::uint64_t low) {
         return static_cast<__int128>((static_cast<unsigned __int128>(high) << 64) | low);
     }
+    // Stores a key or a tail in its two words, the low one first and the high one with highOrder.
+    static void StoreWords(std::int64_t& high, std::uint64_t& low, __int128 value, std::memory_order highOrder) {
+        const auto words = static_cast<unsigned __int128>(value);
+        std::atomic_ref<std::uint64_t>(low).store(static_cast<std::uint64_t>(words), std::memory_order_relaxed);
+        std::atomic_ref<std::int64_t>(high).store(static_cast<std::int64_t>(words >> 64), highOrder);
+    }
+    // Negates the key or tail of a value not shared with other threads.
+    static void NegateWords(std::int64_t& high, std::uint64_t& low) {
+        const auto words = static_cast<unsigned __int128>(-Key(high, low));
+        low = static_cast<std::uint64_t>(words);
+        high = static_cast<std::int64_t>(words >> 64);
+    }
     // Works the key out from the two fields and stores it.
     void FillOrderKey() const;
     // Takes other's key and tail as they stand (unknown while no ordering has filled them in).

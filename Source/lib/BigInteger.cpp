@@ -282,10 +282,7 @@ std::uint64_t BigInteger::LeadingDecimalDigits(unsigned int count, std::size_t d
     }
     BigInteger quotient;
     BigInteger remainder;
-    if (cut <= MAX_TABLED_TEN_POWER)
-        Divide(*this, TabledPowerOfTen(cut), quotient, remainder);
-    else
-        Divide(*this, PowerOfTen(cut), quotient, remainder);
+    DivideByPowerOfTen(*this, cut, quotient, remainder);
     more = !remainder.IsZero();
     // |quotient| < 10^count: one limb.
     return quotient.Limbs()[0];
@@ -299,14 +296,11 @@ unsigned __int128 BigInteger::DecimalDigitsAfter(unsigned int skip, unsigned int
     // remainder the magnitude's, so the sign needs no pass of its own.
     BigInteger window;
     if (digits <= end) {
-        Multiply(window, *this, TabledPowerOfTen(static_cast<unsigned int>(end - digits)));
+        window = *this;
+        window.MultiplyByPowerOfTen(static_cast<unsigned int>(end - digits));
     } else {
         BigInteger dropped;
-        const auto cut = static_cast<unsigned int>(digits - end);
-        if (cut <= MAX_TABLED_TEN_POWER)
-            Divide(*this, TabledPowerOfTen(cut), window, dropped);
-        else
-            Divide(*this, PowerOfTen(cut), window, dropped);
+        DivideByPowerOfTen(*this, static_cast<unsigned int>(digits - end), window, dropped);
         more = !dropped.IsZero();
     }
     BigInteger leading;
@@ -316,6 +310,14 @@ unsigned __int128 BigInteger::DecimalDigitsAfter(unsigned int skip, unsigned int
     const mp_limb_t* limbs = kept.Limbs();
     const int n = kept.LimbCount();
     return (n > 1 ? static_cast<unsigned __int128>(limbs[1]) << 64 : 0) | (n > 0 ? limbs[0] : 0);
+}
+
+void BigInteger::DivideByPowerOfTen(const BigInteger& a, unsigned int exponent, BigInteger& quotient,
+                                    BigInteger& remainder) {
+    if (exponent <= MAX_TABLED_TEN_POWER)
+        Divide(a, TabledPowerOfTen(exponent), quotient, remainder);
+    else
+        Divide(a, PowerOfTen(exponent), quotient, remainder);
 }
 
 std::size_t BigInteger::DecimalDigitCount() const {

@@ -196,6 +196,9 @@ public:
                                                             const BigInteger& other);
     // Truncating division: the quotient takes the sign of a / b, the remainder that of a.
     static void Divide(const BigInteger& a, const BigInteger& b, BigInteger& quotient, BigInteger& remainder);
+    // The same by 10^exponent, tabled or worked out.
+    static void DivideByPowerOfTen(const BigInteger& a, unsigned int exponent, BigInteger& quotient,
+                                   BigInteger& remainder);
 
     // Compares |a| with |b|.
     static std::strong_ordering CompareAbs(const BigInteger& a, const BigInteger& b) {

@@ -18,9 +18,9 @@ class JokerControllerHandContainer;
 class MButton;
 
 // The joker slot, expedition button and deck button of a hand row, in a column on a small canvas at
-// the row's left end, with the row's cards fitted between it and the row's upgrade buttons: selling a joker on a second tap,
-// swapping jokers by dragging them between rows (each flies home from the slot it left), beginning
-// and claiming the hand's expeditions, and opening the hand's deck.
+// the row's left end, with the row's cards fitted between it and the row's upgrade buttons: selling
+// a joker on a second tap, swapping jokers by dragging them between rows (each flies home from the
+// slot it left), beginning and claiming the hand's expeditions, and opening the hand's deck.
 class HandRowControls : public engine::Component {
 public:
     // The column's lower-left corner in the row, standing in front of the cards.
