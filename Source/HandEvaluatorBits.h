@@ -67,8 +67,10 @@ inline bool Found(HandClassification& found, Mask set)
     return true;
 }
 
-// The searches both layouts answer alike from their counts and sets, with the meaning
-// HandEvaluatorLayout gives them. Layout has ValuesWithAtLeast, SuitsWithAtLeast, ByValue and BySuit.
+// The searches both layouts answer alike from their counts and sets. Layout has ValuesWithAtLeast,
+// SuitsWithAtLeast, ByValue and BySuit.
+
+// n of a kind: the first multiSize cards of the highest value (of all 22) that has as many.
 template <typename Layout>
 bool FindBestMultiCard(const Layout& hand, int multiSize, HandClassification& found)
 {
@@ -76,6 +78,7 @@ bool FindBestMultiCard(const Layout& hand, int multiSize, HandClassification& fo
     return candidates != 0 && Found(found, FirstOf(hand.ByValue(Highest(candidates)), multiSize));
 }
 
+// The first suit, highest first, with at least size cards: its first size cards.
 template <typename Layout>
 bool FindFlushOfSize(const Layout& hand, int size, HandClassification& found)
 {
@@ -83,6 +86,8 @@ bool FindFlushOfSize(const Layout& hand, int size, HandClassification& found)
     return suits != 0 && Found(found, FirstOf(hand.BySuit(Highest(suits)), size));
 }
 
+// The flush of the ladder: the first suit present, highest first, with five cards, or with four or
+// three when allowed.
 template <typename Layout>
 bool FindFlush(const Layout& hand, bool allowFour, bool allowThree, HandClassification& found)
 {

@@ -147,11 +147,6 @@ bool HandEvaluatorLayout::MarkRepeat(const std::shared_ptr<const Card>* list, in
     return false;
 }
 
-bool HandEvaluatorLayout::FindBestMultiCard(int multiSize, HandClassification& found) const
-{
-    return hand_evaluator_bits::FindBestMultiCard(*this, multiSize, found);
-}
-
 bool HandEvaluatorLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
 {
     const int size = pair1Size + pair2Size;
@@ -268,16 +263,6 @@ bool HandEvaluatorLayout::FindRoyalFlush(Value maxValue, HandClassification& fou
             return Found(found, matched);
     }
     return false;
-}
-
-bool HandEvaluatorLayout::FindFlushOfSize(int size, HandClassification& found) const
-{
-    return hand_evaluator_bits::FindFlushOfSize(*this, size, found);
-}
-
-bool HandEvaluatorLayout::FindFlush(bool allowFour, bool allowThree, HandClassification& found) const
-{
-    return hand_evaluator_bits::FindFlush(*this, allowFour, allowThree, found);
 }
 
 // Kept out of line: the ladder has a dozen straight searches, and each would carry its own copy.

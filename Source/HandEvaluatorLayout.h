@@ -31,8 +31,6 @@ public:
     // Runs the evaluation ladder over the hand; false when no card carries any value.
     bool Classify(const HandEvaluatorRules& rules, HandClassification& found) const;
 
-    // n of a kind: the first multiSize cards of the highest value (of all 22) that has as many.
-    bool FindBestMultiCard(int multiSize, HandClassification& found) const;
     // Full house or two pair, over Two..Ace: the first pair1Size + pair2Size cards of the union of
     // a first value's cards and a second value's.
     bool FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const;
@@ -48,11 +46,6 @@ public:
     bool FindBestStraightFlush(int length, int minSuitCards, HandClassification& found) const;
     // The first suit, highest first, with at least five cards that fills the five values up to maxValue.
     bool FindRoyalFlush(Value maxValue, HandClassification& found) const;
-    // The first suit, highest first, with at least size cards: its first size cards.
-    bool FindFlushOfSize(int size, HandClassification& found) const;
-    // The flush of the ladder: the first suit present, highest first, with five cards, or with four
-    // or three when allowed.
-    bool FindFlush(bool allowFour, bool allowThree, HandClassification& found) const;
 
     // The values, and the suits, that have at least k cards, as masks over their numbers.
     std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & ((1u << VALUE_COUNT) - 1); }

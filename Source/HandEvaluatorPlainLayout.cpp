@@ -167,11 +167,6 @@ std::uint32_t HandEvaluatorPlainLayout::BestWindow(std::uint32_t values, int len
     return starts != 0 ? run << Highest(starts) : 0;
 }
 
-bool HandEvaluatorPlainLayout::FindBestMultiCard(int multiSize, HandClassification& found) const
-{
-    return hand_evaluator_bits::FindBestMultiCard(*this, multiSize, found);
-}
-
 bool HandEvaluatorPlainLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
 {
     // The values' sets never share a card, so the second value always adds enough.
@@ -250,14 +245,4 @@ bool HandEvaluatorPlainLayout::FindRoyalFlush(Value maxValue, HandClassification
             return Found(found, SuitEntriesIn(suit, window));
     }
     return false;
-}
-
-bool HandEvaluatorPlainLayout::FindFlushOfSize(int size, HandClassification& found) const
-{
-    return hand_evaluator_bits::FindFlushOfSize(*this, size, found);
-}
-
-bool HandEvaluatorPlainLayout::FindFlush(bool allowFour, bool allowThree, HandClassification& found) const
-{
-    return hand_evaluator_bits::FindFlush(*this, allowFour, allowThree, found);
 }

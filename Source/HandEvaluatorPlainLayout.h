@@ -31,15 +31,12 @@ public:
                             HandClassification& found);
 
     // The searches of HandEvaluatorLayout, with the same meaning.
-    bool FindBestMultiCard(int multiSize, HandClassification& found) const;
     bool FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const;
     bool FindBestTwoGroups(int group1Size, int group2Size, HandClassification& found) const;
     bool FindBestThreePairs(HandClassification& found) const;
     bool FindBestStraight(int length, HandClassification& found) const;
     bool FindBestStraightFlush(int length, int minSuitCards, HandClassification& found) const;
     bool FindRoyalFlush(Value maxValue, HandClassification& found) const;
-    bool FindFlushOfSize(int size, HandClassification& found) const;
-    bool FindFlush(bool allowFour, bool allowThree, HandClassification& found) const;
 
     // The values, and the suits, that have at least k cards; the entries of a value or a suit.
     std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & VALUE_BITS; }
