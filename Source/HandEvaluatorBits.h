@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
@@ -21,6 +22,41 @@ constexpr std::uint32_t PAIR_VALUES = (1u << (ACE + 1)) - 1;
 
 // Sets hold a handful of cards, so clearing the lowest member until none is left beats a library
 // bit count on processors without a bit-count instruction.
+// A three-bit counter per value and suit, kept as bit planes over values and suits together, with
+// a plane of those past seven: four registers count any hand, and pairs cost no more than singles.
+struct PlaneCounter {
+    static_assert(HandClassification::MAX_INVOLVED == 7, "counts up to seven are told apart");
+
+    std::uint32_t ones = 0;
+    std::uint32_t twos = 0;
+    std::uint32_t fours = 0;
+    std::uint32_t many = 0;
+
+    // Counts one card, given as its word of value and suit bits.
+    void Add(std::uint32_t word)
+    {
+        const std::uint32_t carryToTwos = ones & word;
+        ones ^= word;
+        const std::uint32_t carryToFours = twos & carryToTwos;
+        twos ^= carryToTwos;
+        many |= fours & carryToFours;
+        fours ^= carryToFours;
+    }
+
+    // Entry k: the values and suits with at least k cards.
+    std::array<std::uint32_t, HandClassification::MAX_INVOLVED + 1> WithAtLeast() const
+    {
+        return {0,
+                ones | twos | fours | many,
+                twos | fours | many,
+                (twos & ones) | fours | many,
+                fours | many,
+                (fours & (twos | ones)) | many,
+                (fours & twos) | many,
+                (fours & twos & ones) | many};
+    }
+};
+
 inline int Count(Mask set)
 {
     int members = 0;

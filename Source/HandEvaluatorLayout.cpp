@@ -61,11 +61,7 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     const std::shared_ptr<const Card>* list = cards.data();
     Mask distinctEntries = entryCount == MAX_CARDS ? ~Mask{0} : Bit(entryCount) - 1;
     Mask wildEntries = 0;
-    // A three-bit counter per value and suit, kept as bit planes over values and suits together,
-    // with a plane of those past seven: four registers count any hand, and pairs cost no more
-    // than singles.
-    static_assert(HandClassification::MAX_INVOLVED == 7, "counts up to seven are told apart");
-    std::uint32_t ones = 0, twos = 0, fours = 0, many = 0;
+    PlaneCounter counts;
     // A filter of the value list identities rules out most repeats without a scan.
     Mask listFilter = 0;
     for (int i = 0; i < entryCount; ++i) {
@@ -88,23 +84,11 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
             distinctEntries &= ~Bit(i);
             continue;
         }
-        const std::uint32_t carryToTwos = ones & word;
-        ones ^= word;
-        const std::uint32_t carryToFours = twos & carryToTwos;
-        twos ^= carryToTwos;
-        many |= fours & carryToFours;
-        fours ^= carryToFours;
+        counts.Add(word);
     }
     distinct = distinctEntries;
     wildcards = wildEntries;
-    withAtLeast = {0,
-                   ones | twos | fours | many,
-                   twos | fours | many,
-                   (twos & ones) | fours | many,
-                   fours | many,
-                   (fours & (twos | ones)) | many,
-                   (fours & twos) | many,
-                   (fours & twos & ones) | many};
+    withAtLeast = counts.WithAtLeast();
     valuesPresent = withAtLeast[1] & ((1u << VALUE_COUNT) - 1);
 
     // Only the values present are ever looked up, so only their sets are cleared before filing;

@@ -44,10 +44,7 @@ bool HandEvaluatorPlainLayout::Read(const std::vector<std::shared_ptr<const Card
     const int entryCount = static_cast<int>(cards.size());
     const std::shared_ptr<const Card>* list = cards.data();
     std::uint64_t lanes = 0;
-    // A three-bit counter per value and suit, kept as bit planes over values and suits together,
-    // with a plane of those past seven.
-    static_assert(HandClassification::MAX_INVOLVED == 7, "counts up to seven are told apart");
-    std::uint32_t ones = 0, twos = 0, fours = 0, many = 0;
+    PlaneCounter counts;
     for (int i = 0; i < entryCount; ++i) {
         const Card* card = list[i].get();
         if (card == nullptr)
@@ -61,13 +58,7 @@ bool HandEvaluatorPlainLayout::Read(const std::vector<std::shared_ptr<const Card
             return false;
         lanes |= std::uint64_t{valueNumber | suitNumber << VALUE_FIELD_BITS} << (8 * i);
 
-        const std::uint32_t word = value | suit << SUIT_SHIFT;
-        const std::uint32_t carryToTwos = ones & word;
-        ones ^= word;
-        const std::uint32_t carryToFours = twos & carryToTwos;
-        twos ^= carryToTwos;
-        many |= fours & carryToFours;
-        fours ^= carryToFours;
+        counts.Add(value | suit << SUIT_SHIFT);
     }
     if (entryCount < MAX_CARDS)
         lanes |= UNUSED_LANES & (~std::uint64_t{0} << (8 * entryCount));
@@ -82,14 +73,7 @@ bool HandEvaluatorPlainLayout::Read(const std::vector<std::shared_ptr<const Card
     count = entryCount;
     entries = (Mask{1} << entryCount) - 1;
     faces = lanes;
-    withAtLeast = {0,
-                   ones | twos | fours | many,
-                   twos | fours | many,
-                   (twos & ones) | fours | many,
-                   fours | many,
-                   (fours & (twos | ones)) | many,
-                   (fours & twos) | many,
-                   (fours & twos & ones) | many};
+    withAtLeast = counts.WithAtLeast();
     valuesPresent = withAtLeast[1] & VALUE_BITS;
     return true;
 }
