@@ -110,7 +110,7 @@ void BigDecimal::SetNormalised(std::int64_t exponent) {
     mayEndInZero_ = false;
     if (mantissa_.IsZero()) {
         exponent_ = 0;
-        orderKeyHigh_ = 0;
+        orderKeyHigh_ = KEY_OFFSET;
         orderKeyLow_ = 0;
         return;
     }
@@ -141,7 +141,7 @@ void BigDecimal::FillOrderKey() const {
         tail = mantissa_.IsNegative() ? -tail : tail;
     }
     StoreWords(orderTailHigh_, orderTailLow_, tail, std::memory_order_relaxed);
-    StoreWords(orderKeyHigh_, orderKeyLow_, key, std::memory_order_release);
+    StoreWords(orderKeyHigh_, orderKeyLow_, key + Key(KEY_OFFSET, 0), std::memory_order_release);
 }
 
 void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
@@ -149,7 +149,7 @@ void BigDecimal::SetShortNormalised(int exponent, bool endsInZero) {
         SetNormalised(exponent);
         return;
     }
-    // Zero keeps the exponent 0 and key 0 of a default value.
+    // Zero keeps the exponent 0 and the key of a default value.
     if (!mantissa_.IsZero()) {
         exponent_ = exponent;
         orderKeyHigh_ = UNKNOWN_KEY;
@@ -212,8 +212,8 @@ BigDecimal BigDecimal::operator-() const {
     BigDecimal result = *this;
     result.mantissa_.Negate();
     if (result.orderKeyHigh_ > ORDERED_ONCE) {
-        NegateWords(result.orderKeyHigh_, result.orderKeyLow_);
-        NegateWords(result.orderTailHigh_, result.orderTailLow_);
+        NegateWords(result.orderKeyHigh_, result.orderKeyLow_, KEY_OFFSET);
+        NegateWords(result.orderTailHigh_, result.orderTailLow_, 0);
     }
     return result;
 }
@@ -260,10 +260,10 @@ BigDecimal BigDecimal::Add(const BigDecimal& left, const BigDecimal& right) {
         result = AddLong(left, right, SUBTRACT);
         return result;
     }
+    // With the right operand scaled, right * 10^gap - left is negated.
     const bool endsInZero = BigInteger::AddScaledShort(result.mantissa_, high.mantissa_, static_cast<unsigned>(gap),
-                                                       low.mantissa_, SUBTRACT, low.mayEndInZero_);
-    // With the right operand scaled that gave right * 10^gap - left.
-    result.mantissa_.NegateIf(SUBTRACT && !leftHigher);
+                                                       low.mantissa_, SUBTRACT, low.mayEndInZero_,
+                                                       SUBTRACT && !leftHigher);
     result.SetShortNormalised(low.exponent_, endsInZero);
     return result;
 }

@@ -196,11 +196,13 @@ private:
     static std::int64_t Order(const BigDecimal& a, const BigDecimal& b) {
         const std::int64_t highA = a.KeyHigh();
         const std::int64_t highB = b.KeyHigh();
-        if (std::min(highA, highB) <= ORDERED_ONCE) [[unlikely]]
+        // Stored keys are never negative and the two states before a key are: one test finds both.
+        if ((highA | highB) < 0) [[unlikely]]
             return OrderWithoutBothKeys(a, b);
-        const std::uint64_t lowA = a.KeyLow();
-        const KeyDifference difference = Subtract(highA, lowA, highB, b.KeyLow());
-        if ((difference.low | difference.high) == 0 && (lowA & 1) != 0) [[unlikely]]
+        // Alike keys have alike low bits: testing b's leaves a's word free for the subtraction.
+        const std::uint64_t lowB = b.KeyLow();
+        const KeyDifference difference = Subtract(highA, a.KeyLow(), highB, lowB);
+        if ((difference.low | difference.high) == 0 && (lowB & 1) != 0) [[unlikely]]
             return OrderByTails<LESS_ONLY>(a, b);
         return Relation<LESS_ONLY>(difference);
     }
@@ -221,7 +223,9 @@ private:
         std::uint64_t low;
     };
     static KeyDifference Subtract(std::int64_t highX, std::uint64_t lowX, std::int64_t highY, std::uint64_t lowY) {
-        return {static_cast<std::uint64_t>(highX) - static_cast<std::uint64_t>(highY) - (lowX < lowY), lowX - lowY};
+        KeyDifference difference{static_cast<std::uint64_t>(highX), lowX};
+        BigIntegerShortPasses::SubtractTwoWords(difference.high, difference.low, static_cast<std::uint64_t>(highY), lowY);
+        return difference;
     }
     // Order's result from a difference: its high word, with a one folded in when only the low
     // word is not zero.
@@ -275,11 +279,12 @@ private:
         std::atomic_ref<std::uint64_t>(low).store(static_cast<std::uint64_t>(words), std::memory_order_relaxed);
         std::atomic_ref<std::int64_t>(high).store(static_cast<std::int64_t>(words >> 64), highOrder);
     }
-    // Negates the key or tail of a value not shared with other threads.
-    static void NegateWords(std::int64_t& high, std::uint64_t& low) {
-        const auto words = static_cast<unsigned __int128>(-Key(high, low));
+    // Negates the tail, or with offset KEY_OFFSET the stored key, of a value not shared with other
+    // threads.
+    static void NegateWords(std::int64_t& high, std::uint64_t& low, std::int64_t offset) {
+        const auto words = static_cast<unsigned __int128>(-Key(high - offset, low));
         low = static_cast<std::uint64_t>(words);
-        high = static_cast<std::int64_t>(words >> 64);
+        high = static_cast<std::int64_t>(words >> 64) + offset;
     }
     // Works the key out from the two fields and stores it.
     void FillOrderKey() const;
@@ -291,9 +296,12 @@ private:
         orderTailLow_ = other.TailLow();
         orderKeyHigh_ = high;
     }
-    // orderKeyHigh_ of a value never ordered, and of one ordered once, neither of them a key's.
+    // orderKeyHigh_ of a value never ordered, and of one ordered once: negative, unlike a key's.
     static constexpr std::int64_t UNKNOWN_KEY = std::numeric_limits<std::int64_t>::min();
     static constexpr std::int64_t ORDERED_ONCE = UNKNOWN_KEY + 1;
+    // Added to a key's high word when stored, keeping it non-negative: keys lie within 2^126 of
+    // zero, and an offset cancels out of the differences that order them.
+    static constexpr std::int64_t KEY_OFFSET = std::int64_t{1} << 62;
     // Leading digits a key holds: 18 fit a word with a bit to spare.
     static constexpr unsigned int KEY_DIGITS = 18;
     // Digits a tail holds after those: 37, times two plus one, stay within 2^126.
@@ -309,13 +317,14 @@ private:
     // Set by the direct writes, cleared by normalising: a mantissa built any other way ends in a
     // digit other than zero, so sums need not test for trailing zeros.
     bool mayEndInZero_ = false;
-    // The order key, derived from the two fields and never saved, a 128-bit integer in two words:
-    // 0 for zero; for other values the sign times (KEY_ORDER_BIAS + the order of magnitude of the
-    // leading digit) * 2^64 + 2 * (the first KEY_DIGITS digits, zeros after the last) + (1 when
-    // any digit after those is not zero). Keys order values as the values do, except that equal
-    // keys with the low bit set may belong to different values. orderKeyHigh_ is UNKNOWN_KEY
-    // until an ordering needs the key, ORDERED_ONCE after the first.
-    mutable std::int64_t orderKeyHigh_ = 0;
+    // The order key, derived from the two fields and never saved, a 128-bit integer stored in two
+    // words with KEY_OFFSET added to the high one: 0 for zero; for other values the sign times
+    // (KEY_ORDER_BIAS + the order of magnitude of the leading digit) * 2^64 + 2 * (the first
+    // KEY_DIGITS digits, zeros after the last) + (1 when any digit after those is not zero). Keys
+    // order values as the values do, except that equal keys with the low bit set may belong to
+    // different values. orderKeyHigh_ is UNKNOWN_KEY until an ordering needs the key, ORDERED_ONCE
+    // after the first.
+    mutable std::int64_t orderKeyHigh_ = KEY_OFFSET;
     mutable std::uint64_t orderKeyLow_ = 0;
     // The tail, filled in with the key and read only when keys are alike with their low bits set:
     // the sign times 2 * (the TAIL_DIGITS digits after the key's, zeros after the last) + (1 when

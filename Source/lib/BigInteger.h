@@ -108,11 +108,6 @@ public:
     bool IsNegative() const { return size_ < 0; }
     BigInteger Abs() const;
     void Negate() { size_ = -size_; }
-    // Negates when negate, without a branch.
-    void NegateIf(bool negate) {
-        const int mask = -static_cast<int>(negate);
-        size_ = (size_ ^ mask) - mask;
-    }
     // Bits of |value| (0 for 0).
     std::size_t BitLength() const {
         if (size_ == 0)
@@ -173,14 +168,14 @@ public:
     static bool IsShort(const BigInteger& value) {
         return static_cast<unsigned>(value.size_ + SHORT_LIMBS) <= 2 * SHORT_LIMBS;
     }
-    // sum = scaled * 10^tenExponent + addend (or - addend when subtract), both short and non-zero
-    // and tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of
+    // sum = scaled * 10^tenExponent + addend (or - addend when subtract), negated when negate, both
+    // short and non-zero and tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of
     // ten. Scaled by ten or more, it can be only when the addend is, which a false
     // addendMayEndInZero rules out (the addend is a normalised mantissa). sum must not be either
     // operand.
     [[gnu::always_inline]] inline static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled,
                                                       unsigned int tenExponent, const BigInteger& addend,
-                                                      bool subtract, bool addendMayEndInZero);
+                                                      bool subtract, bool addendMayEndInZero, bool negate);
     // product = a * b, both short and non-zero; the same return.
     [[gnu::always_inline]] inline static bool MultiplyShort(BigInteger& product, const BigInteger& a,
                                                      const BigInteger& b);
@@ -322,7 +317,7 @@ private:
     template <int N, int P>
     [[gnu::always_inline]] inline static bool AddScaledWords(BigInteger& sum, const BigInteger& scaled,
                                                       const mp_limb_t (&power)[P], const BigInteger& addend,
-                                                      bool subtract, bool addendMayEndInZero);
+                                                      bool subtract, bool addendMayEndInZero, bool negate);
     // CompareAbsScaledShort with a power of ten of two or three words, out of line.
     static int CompareAbsScaledShortWide(const BigInteger& scaled, unsigned int tenExponent, const BigInteger& other);
     // CompareAbsScaledShort over a scaled operand of N limbs and a power of ten of P.
@@ -558,7 +553,7 @@ bool BigInteger::SetShortResult(const mp_limb_t* words, bool negative, bool ends
 
 template <int N, int P>
 bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const mp_limb_t (&power)[P],
-                                const BigInteger& addend, bool subtract, bool addendMayEndInZero) {
+                                const BigInteger& addend, bool subtract, bool addendMayEndInZero, bool negate) {
     mp_limb_t a[N];
     mp_limb_t b[N];
     scaled.ShortLimbs(a);
@@ -582,24 +577,24 @@ bool BigInteger::AddScaledWords(BigInteger& sum, const BigInteger& scaled, const
     // test reads b's few words instead of the result's, and only when b may end in a zero.
     const bool endsInZero = power[0] == 1 ? BigIntegerShortPasses::DivisibleByTen<N + P>(words)
                                           : addendMayEndInZero && BigIntegerShortPasses::DivisibleByTen<N>(b);
-    return sum.SetShortResult<N + P>(words, negative != borrow, endsInZero);
+    return sum.SetShortResult<N + P>(words, (negative != borrow) != negate, endsInZero);
 }
 
 inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled, unsigned int tenExponent,
-                                       const BigInteger& addend, bool subtract, bool addendMayEndInZero) {
+                                       const BigInteger& addend, bool subtract, bool addendMayEndInZero, bool negate) {
     // Amounts read from doubles take one limb: their sums take three words, not five. Gaps of
     // more than 38 places are rare, so the wider power costs the common sums nothing.
     const bool oneLimb = (scaled.LimbCount() | addend.LimbCount()) <= 1;
     if (tenExponent < TEN_POWERS_128.size()) [[likely]] {
         mp_limb_t power[2];
         TenPowerWords(tenExponent, power);
-        return oneLimb ? AddScaledWords<1, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero)
-                       : AddScaledWords<SHORT_LIMBS, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero);
+        return oneLimb ? AddScaledWords<1, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate)
+                       : AddScaledWords<SHORT_LIMBS, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate);
     }
     mp_limb_t power[3];
     TenPowerWords(tenExponent, power);
-    return oneLimb ? AddScaledWords<1, 3>(sum, scaled, power, addend, subtract, addendMayEndInZero)
-                   : AddScaledWords<SHORT_LIMBS, 3>(sum, scaled, power, addend, subtract, addendMayEndInZero);
+    return oneLimb ? AddScaledWords<1, 3>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate)
+                   : AddScaledWords<SHORT_LIMBS, 3>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate);
 }
 
 inline bool BigInteger::MultiplyShort(BigInteger& product, const BigInteger& a, const BigInteger& b) {

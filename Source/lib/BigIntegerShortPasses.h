@@ -52,7 +52,20 @@ public:
 #endif
     }
 
-    // The same three in plain C++, for other machines; compiled everywhere, so the tests hold them
+    // (high, low) -= (highY, lowY) of two-word integers, modulo 2^128: one subtract and one
+    // subtract-with-borrow, which the compiler otherwise spells with a compare beside them.
+    static void SubtractTwoWords(mp_limb_t& high, mp_limb_t& low, mp_limb_t highY, mp_limb_t lowY) {
+#if defined(__x86_64__)
+        __asm__("subq %[lowY], %[low]\n\tsbbq %[highY], %[high]"
+                : [low] "+r"(low), [high] "+r"(high)
+                : [lowY] "rm"(lowY), [highY] "rm"(highY)
+                : "cc");
+#else
+        PortableSubtractTwoWords(high, low, highY, lowY);
+#endif
+    }
+
+    // The same four in plain C++, for other machines; compiled everywhere, so the tests hold them
     // to the x86-64 forms.
     static mp_limb_t PortableAddWithCarry(mp_limb_t x, mp_limb_t y, mp_limb_t& carry) {
         mp_limb_t sum = 0;
@@ -72,6 +85,10 @@ public:
         const unsigned __int128 product = static_cast<unsigned __int128>(x) * y;
         high = static_cast<mp_limb_t>(product >> 64);
         return static_cast<mp_limb_t>(product);
+    }
+    static void PortableSubtractTwoWords(mp_limb_t& high, mp_limb_t& low, mp_limb_t highY, mp_limb_t lowY) {
+        high = high - highY - static_cast<mp_limb_t>(low < lowY);
+        low -= lowY;
     }
 
     // The N + M words of product = x * y, a row for each word of y: each row's products joined
@@ -139,11 +156,17 @@ public:
         return static_cast<int>(left != 0) - 2 * static_cast<int>(borrow);
     }
 
-    // The number of words up to the highest one in use (0 when all are zero): the width of a mask
-    // of the words in use, which no compiler turns into branches on the words, as it may a chain
-    // of choices.
+    // The number of words up to the highest one in use (0 when all are zero). Short sums and
+    // products all but always use one of their top three words, and then those three alone give
+    // the count; otherwise, the width of a mask of the words in use. Neither is a chain of choices,
+    // which a compiler may turn into branches on the words.
     template <int K>
     static int CountWords(const mp_limb_t* words) {
+        if constexpr (K > 3) {
+            const mp_limb_t topTwo = words[K - 1] | words[K - 2];
+            if ((topTwo | words[K - 3]) != 0) [[likely]]
+                return K - 2 + static_cast<int>(topTwo != 0) + static_cast<int>(words[K - 1] != 0);
+        }
         unsigned int inUse = 0;
         for (int i = 0; i < K; ++i)
             inUse |= static_cast<unsigned int>(words[i] != 0) << i;

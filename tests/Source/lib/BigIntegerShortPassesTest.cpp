@@ -71,6 +71,11 @@ TEST(BigIntegerShortPasses, PortableWordOperationsMatchTheMachines) {
                 ASSERT_EQ(BigIntegerShortPasses::MultiplyWide(x, y, high),
                           BigIntegerShortPasses::PortableMultiplyWide(x, y, portableHigh));
                 ASSERT_EQ(high, portableHigh) << x << " * " << y;
+                mp_limb_t differenceHigh = x, differenceLow = y, portableDifferenceHigh = x, portableDifferenceLow = y;
+                BigIntegerShortPasses::SubtractTwoWords(differenceHigh, differenceLow, y, x + in);
+                BigIntegerShortPasses::PortableSubtractTwoWords(portableDifferenceHigh, portableDifferenceLow, y, x + in);
+                ASSERT_EQ(differenceHigh, portableDifferenceHigh) << x << ":" << y << " - " << y << ":" << x + in;
+                ASSERT_EQ(differenceLow, portableDifferenceLow) << x << ":" << y << " - " << y << ":" << x + in;
             }
 }
 
