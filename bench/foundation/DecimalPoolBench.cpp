@@ -6,7 +6,9 @@
 // - cpp_dec_float_50, Boost's fixed 50-digit decimal float, the peer to beat;
 // - mpf_class at 170 bits, GMP's own binary float: the floor of what a GMP-based exact decimal
 //   can reach for 17-digit products and quotients.
-// Run with --benchmark_enable_random_interleaving=true so the peers share the machine's noise.
+// Run with --benchmark_enable_random_interleaving=true so the peers share the machine's noise, and
+// with many short repetitions (--benchmark_repetitions=30 --benchmark_min_time=0.05): on a machine
+// whose speed swings, the "_min" rows hold steady from run to run where medians do not.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -123,6 +125,14 @@ void Run(benchmark::State& state, int digits, Workload workload, Op op) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
+// Registers one workload, with the lowest of its repetitions among the aggregates.
+template <class Body>
+void RegisterWorkload(const std::string& name, Body body) {
+    benchmark::RegisterBenchmark(name.c_str(), body)->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    });
+}
+
 template <class Number>
 void Register(const char* peer) {
     for (int digits : {17, 50}) {
@@ -136,25 +146,25 @@ void Register(const char* peer) {
         const auto less = [](const Number& a, const Number& b) { return a < b; };
         // A fresh sum ordered at once: the ordering pays for the sum's magnitude key.
         const auto addThenLess = [](const Number& a, const Number& b) { return Number(a + b) < a; };
-        benchmark::RegisterBenchmark(name("Add").c_str(), [=](benchmark::State& s) {
+        RegisterWorkload(name("Add"), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::Arithmetic, add);
         });
-        benchmark::RegisterBenchmark(name("Subtract").c_str(), [=](benchmark::State& s) {
+        RegisterWorkload(name("Subtract"), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::Arithmetic, subtract);
         });
-        benchmark::RegisterBenchmark(name("Multiply").c_str(), [=](benchmark::State& s) {
+        RegisterWorkload(name("Multiply"), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::Arithmetic, multiply);
         });
-        benchmark::RegisterBenchmark(name("Divide").c_str(), [=](benchmark::State& s) {
+        RegisterWorkload(name("Divide"), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::Arithmetic, divide);
         });
-        benchmark::RegisterBenchmark(name("AddThenCompare").c_str(), [=](benchmark::State& s) {
+        RegisterWorkload(name("AddThenCompare"), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::Arithmetic, addThenLess);
         });
-        benchmark::RegisterBenchmark(name("CompareFar").c_str(), [=](benchmark::State& s) {
+        RegisterWorkload(name("CompareFar"), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::CompareFar, less);
         });
-        benchmark::RegisterBenchmark(name("CompareClose").c_str(), [=](benchmark::State& s) {
+        RegisterWorkload(name("CompareClose"), [=](benchmark::State& s) {
             Run<Number>(s, digits, Workload::CompareClose, less);
         });
     }
