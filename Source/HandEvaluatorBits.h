@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Source/HandClassification.h"
+#include "Source/Suit.h"
 #include "Source/Value.h"
 
 // The bit-set steps both evaluation layouts build their searches from. A set of cards is a mask
@@ -14,14 +15,20 @@ namespace hand_evaluator_bits {
 
 using Mask = std::uint64_t;
 
+// Values and suits share one 32-bit plane: value v is bit v, suit s bit SUIT_SHIFT + s.
+constexpr int VALUE_COUNT = VALUE_MAX + 1;
+constexpr int SUIT_COUNT = SUIT_MAX + 1;
+constexpr std::uint32_t VALUE_BITS = (1u << VALUE_COUNT) - 1;
+constexpr std::uint32_t SUIT_BITS = (1u << SUIT_COUNT) - 1;
+constexpr int SUIT_SHIFT = VALUE_COUNT;
+static_assert(SUIT_SHIFT + SUIT_COUNT <= 32, "values and suits share one 32-bit plane");
+
 constexpr int ACE = static_cast<int>(Value::Ace);
 // No straight flush or royal flush stands in a suit of fewer cards.
 constexpr int LOWEST_FLUSH_SUIT_CARDS = 5;
 // The values that pair-based hands look at: Two to Ace.
 constexpr std::uint32_t PAIR_VALUES = (1u << (ACE + 1)) - 1;
 
-// Sets hold a handful of cards, so clearing the lowest member until none is left beats a library
-// bit count on processors without a bit-count instruction.
 // A three-bit counter per value and suit, kept as bit planes over values and suits together, with
 // a plane of those past seven: four registers count any hand, and pairs cost no more than singles.
 struct PlaneCounter {
@@ -57,6 +64,8 @@ struct PlaneCounter {
     }
 };
 
+// Sets hold a handful of cards, so clearing the lowest member until none is left beats a library
+// bit count on processors without a bit-count instruction.
 inline int Count(Mask set)
 {
     int members = 0;

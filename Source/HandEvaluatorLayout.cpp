@@ -74,8 +74,8 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
         const bool repeat = (listFilter & filterBit) != 0 && MarkRepeat(list, i);
         listFilter |= filterBit;
 
-        const std::uint32_t values = card->Value.Bits() & ((1u << VALUE_COUNT) - 1);
-        const std::uint32_t suits = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
+        const std::uint32_t values = card->Value.Bits() & VALUE_BITS;
+        const std::uint32_t suits = card->Suit.Bits() & SUIT_BITS;
         wildEntries |= Mask{(values & (values - 1)) != 0} << i;
         const std::uint32_t word = values | suits << SUIT_SHIFT;
         filed[i] = word;
@@ -89,14 +89,14 @@ HandEvaluatorLayout::HandEvaluatorLayout(const std::vector<std::shared_ptr<const
     distinct = distinctEntries;
     wildcards = wildEntries;
     withAtLeast = counts.WithAtLeast();
-    valuesPresent = withAtLeast[1] & ((1u << VALUE_COUNT) - 1);
+    valuesPresent = withAtLeast[1] & VALUE_BITS;
 
     // Only the values present are ever looked up, so only their sets are cleared before filing;
     // clearing all of them takes a slow-starting string store.
     for (std::uint32_t rest = valuesPresent; rest != 0; rest &= rest - 1)
         valueEntries[std::countr_zero(rest)] = 0;
     for (int i = 0; i < entryCount; ++i)
-        for (std::uint32_t rest = filed[i] & ((1u << VALUE_COUNT) - 1); rest != 0; rest &= rest - 1)
+        for (std::uint32_t rest = filed[i] & VALUE_BITS; rest != 0; rest &= rest - 1)
             valueEntries[std::countr_zero(rest)] |= Bit(i);
 }
 
@@ -223,7 +223,7 @@ bool HandEvaluatorLayout::FindBestStraightFlush(int length, int minSuitCards, Ha
         std::uint32_t present = 0;
         for (Mask rest = suitCards; rest != 0; rest &= rest - 1)
             present |= filed[std::countr_zero(rest)];
-        if (FindStraightIn(suitCards, present & ((1u << VALUE_COUNT) - 1), length, found))
+        if (FindStraightIn(suitCards, present & VALUE_BITS, length, found))
             return true;
     }
     return false;

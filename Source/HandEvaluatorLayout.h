@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "Source/HandClassification.h"
-#include "Source/Suit.h"
-#include "Source/Value.h"
+#include "Source/HandEvaluatorBits.h"
 
 class Card;
 class HandEvaluatorRules;
@@ -22,7 +21,7 @@ class HandEvaluatorRules;
 // to list entries, as many as there are, and report the matched cards once each.
 class HandEvaluatorLayout {
 public:
-    using Mask = std::uint64_t;
+    using Mask = hand_evaluator_bits::Mask;
     static constexpr int MAX_CARDS = 64;
 
     // At most MAX_CARDS cards; null entries carry no suit or value.
@@ -48,19 +47,13 @@ public:
     bool FindRoyalFlush(Value maxValue, HandClassification& found) const;
 
     // The values, and the suits, that have at least k cards, as masks over their numbers.
-    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & ((1u << VALUE_COUNT) - 1); }
-    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
+    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & hand_evaluator_bits::VALUE_BITS; }
+    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> hand_evaluator_bits::SUIT_SHIFT; }
     // The set of a value or suit: its entries without repeats.
     Mask ByValue(int value) const { return valueEntries[value] & distinct; }
     Mask BySuit(int suit) const { return SuitEntries(suit) & distinct; }
 
 private:
-    static constexpr int VALUE_COUNT = VALUE_MAX + 1;
-    static constexpr int SUIT_COUNT = SUIT_MAX + 1;
-
-    static constexpr int SUIT_SHIFT = VALUE_COUNT;
-    static_assert(SUIT_SHIFT + SUIT_COUNT <= 32, "values and suits share one 32-bit plane");
-
     // The entries whose card has the suit, repeats included. Few hands ask, so it is read off
     // the entries' words.
     Mask SuitEntries(int suit) const;
@@ -88,7 +81,7 @@ private:
     // For each entry, its values and its suits shifted by SUIT_SHIFT; valid for the first count.
     std::array<std::uint32_t, MAX_CARDS> filed;
     // For each value, the entries that have it, repeats included; valid for the values present.
-    std::array<Mask, VALUE_COUNT> valueEntries;
+    std::array<Mask, hand_evaluator_bits::VALUE_COUNT> valueEntries;
     // Whether some entry repeats an earlier card; only then is sameAs filled.
     bool hasRepeats = false;
     // For each entry, the first entry that is the same card.

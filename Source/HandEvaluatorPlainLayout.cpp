@@ -50,7 +50,7 @@ bool HandEvaluatorPlainLayout::Read(const std::vector<std::shared_ptr<const Card
         if (card == nullptr)
             return false;
         const std::uint32_t value = card->Value.Bits() & VALUE_BITS;
-        const std::uint32_t suit = card->Suit.Bits() & ((1u << SUIT_COUNT) - 1);
+        const std::uint32_t suit = card->Suit.Bits() & SUIT_BITS;
         // A card without a value or suit gets a number past the last, whose bit it lacks.
         const auto valueNumber = static_cast<std::uint32_t>(std::countr_zero(value | 1u << VALUE_COUNT));
         const auto suitNumber = static_cast<std::uint32_t>(std::countr_zero(suit | 1u << SUIT_COUNT));
@@ -151,35 +151,39 @@ std::uint32_t HandEvaluatorPlainLayout::BestWindow(std::uint32_t values, int len
     return starts != 0 ? run << Highest(starts) : 0;
 }
 
-bool HandEvaluatorPlainLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
+bool HandEvaluatorPlainLayout::FindBestValuePair(int firstSize, int secondSize, int& first, int& second) const
 {
-    // The values' sets never share a card, so the second value always adds enough.
-    const int size = pair1Size + pair2Size;
-    for (std::uint32_t firsts = ValuesWithAtLeast(pair1Size) & PAIR_VALUES; firsts != 0;) {
-        const int first = Highest(firsts);
+    for (std::uint32_t firsts = ValuesWithAtLeast(firstSize) & PAIR_VALUES; firsts != 0;) {
+        first = Highest(firsts);
         firsts ^= 1u << first;
-        const std::uint32_t seconds = ValuesWithAtLeast(pair2Size) & PAIR_VALUES & ~(1u << first);
-        if (seconds == 0)
-            continue;
-        const Mask firstCards = ByValue(first);
-        Append(found, FirstOf(firstCards, size));
-        return Found(found, FirstOf(ByValue(Highest(seconds)), size - Count(firstCards)));
+        const std::uint32_t seconds = ValuesWithAtLeast(secondSize) & PAIR_VALUES & ~(1u << first);
+        if (seconds != 0) {
+            second = Highest(seconds);
+            return true;
+        }
     }
     return false;
 }
 
+bool HandEvaluatorPlainLayout::FindBestMultiPair(int pair1Size, int pair2Size, HandClassification& found) const
+{
+    int first = 0, second = 0;
+    if (!FindBestValuePair(pair1Size, pair2Size, first, second))
+        return false;
+    // The values' sets never share a card, so the second value always adds enough.
+    const int size = pair1Size + pair2Size;
+    const Mask firstCards = ByValue(first);
+    Append(found, FirstOf(firstCards, size));
+    return Found(found, FirstOf(ByValue(second), size - Count(firstCards)));
+}
+
 bool HandEvaluatorPlainLayout::FindBestTwoGroups(int group1Size, int group2Size, HandClassification& found) const
 {
-    for (std::uint32_t firsts = ValuesWithAtLeast(group1Size) & PAIR_VALUES; firsts != 0;) {
-        const int first = Highest(firsts);
-        firsts ^= 1u << first;
-        const std::uint32_t seconds = ValuesWithAtLeast(group2Size) & PAIR_VALUES & ~(1u << first);
-        if (seconds == 0)
-            continue;
-        Append(found, FirstOf(ByValue(first), group1Size));
-        return Found(found, FirstOf(ByValue(Highest(seconds)), group2Size));
-    }
-    return false;
+    int first = 0, second = 0;
+    if (!FindBestValuePair(group1Size, group2Size, first, second))
+        return false;
+    Append(found, FirstOf(ByValue(first), group1Size));
+    return Found(found, FirstOf(ByValue(second), group2Size));
 }
 
 bool HandEvaluatorPlainLayout::FindBestThreePairs(HandClassification& found) const

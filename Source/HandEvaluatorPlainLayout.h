@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "Source/HandClassification.h"
-#include "Source/Suit.h"
-#include "Source/Value.h"
+#include "Source/HandEvaluatorBits.h"
 
 class Card;
 class HandEvaluatorRules;
@@ -20,7 +19,7 @@ class HandEvaluatorRules;
 // numbers fit one byte lane of a word, and the cards of a value are found in all lanes at once.
 class HandEvaluatorPlainLayout {
 public:
-    using Mask = std::uint64_t;
+    using Mask = hand_evaluator_bits::Mask;
     static constexpr int MAX_CARDS = 8;
 
     // Runs the evaluation ladder over the cards when they are a plain hand; false, leaving found
@@ -39,8 +38,8 @@ public:
     bool FindRoyalFlush(Value maxValue, HandClassification& found) const;
 
     // The values, and the suits, that have at least k cards; the entries of a value or a suit.
-    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & VALUE_BITS; }
-    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> SUIT_SHIFT; }
+    std::uint32_t ValuesWithAtLeast(int k) const { return withAtLeast[k] & hand_evaluator_bits::VALUE_BITS; }
+    std::uint32_t SuitsWithAtLeast(int k) const { return withAtLeast[k] >> hand_evaluator_bits::SUIT_SHIFT; }
     Mask ByValue(int value) const;
     Mask BySuit(int suit) const;
 
@@ -48,12 +47,9 @@ private:
     // Files the cards; false, leaving the layout unusable, when the hand is not plain.
     bool Read(const std::vector<std::shared_ptr<const Card>>& cards);
 
-    static constexpr int VALUE_COUNT = VALUE_MAX + 1;
-    static constexpr int SUIT_COUNT = SUIT_MAX + 1;
-    static constexpr std::uint32_t VALUE_BITS = (1u << VALUE_COUNT) - 1;
-    static constexpr int SUIT_SHIFT = VALUE_COUNT;
-    static_assert(SUIT_SHIFT + SUIT_COUNT <= 32, "values and suits share one 32-bit plane");
-
+    // The highest value of Two..Ace with at least firstSize cards that leaves another with at least
+    // secondSize, and the highest such other; false when there is none. Plain values share no card.
+    bool FindBestValuePair(int firstSize, int secondSize, int& first, int& second) const;
     // The values of a suit's cards.
     std::uint32_t SuitValues(int suit) const;
     // The entries of a suit whose value is one of the window's.

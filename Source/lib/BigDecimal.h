@@ -216,7 +216,7 @@ private:
             return CompareExactly(a, b);
         return Relation<LESS_ONLY>(difference);
     }
-    // x - y of two 128-bit integers within 2^126 of zero (so it cannot overflow), word by word: a
+    // x - y of two 128-bit integers less than 2^127 apart (so it cannot overflow), word by word: a
     // 128-bit integer compiles to stack traffic.
     struct KeyDifference {
         std::uint64_t high;
@@ -224,7 +224,8 @@ private:
     };
     static KeyDifference Subtract(std::int64_t highX, std::uint64_t lowX, std::int64_t highY, std::uint64_t lowY) {
         KeyDifference difference{static_cast<std::uint64_t>(highX), lowX};
-        BigIntegerShortPasses::SubtractTwoWords(difference.high, difference.low, static_cast<std::uint64_t>(highY), lowY);
+        BigIntegerShortPasses::SubtractTwoWords(difference.high, difference.low, static_cast<std::uint64_t>(highY),
+                                                lowY);
         return difference;
     }
     // Order's result from a difference: its high word, with a one folded in when only the low

@@ -169,10 +169,10 @@ public:
         return static_cast<unsigned>(value.size_ + SHORT_LIMBS) <= 2 * SHORT_LIMBS;
     }
     // sum = scaled * 10^tenExponent + addend (or - addend when subtract), negated when negate, both
-    // short and non-zero and tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a non-zero multiple of
-    // ten. Scaled by ten or more, it can be only when the addend is, which a false
-    // addendMayEndInZero rules out (the addend is a normalised mantissa). sum must not be either
-    // operand.
+    // short and non-zero and tenExponent <= MAX_SHORT_TEN_EXPONENT; returns whether the sum is a
+    // non-zero multiple of ten. Scaled by ten or more, it can be only when the addend is, which a
+    // false addendMayEndInZero rules out (the addend is a normalised mantissa). sum must not be
+    // either operand.
     [[gnu::always_inline]] inline static bool AddScaledShort(BigInteger& sum, const BigInteger& scaled,
                                                       unsigned int tenExponent, const BigInteger& addend,
                                                       bool subtract, bool addendMayEndInZero, bool negate);
@@ -588,8 +588,9 @@ inline bool BigInteger::AddScaledShort(BigInteger& sum, const BigInteger& scaled
     if (tenExponent < TEN_POWERS_128.size()) [[likely]] {
         mp_limb_t power[2];
         TenPowerWords(tenExponent, power);
-        return oneLimb ? AddScaledWords<1, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate)
-                       : AddScaledWords<SHORT_LIMBS, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate);
+        return oneLimb
+                   ? AddScaledWords<1, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate)
+                   : AddScaledWords<SHORT_LIMBS, 2>(sum, scaled, power, addend, subtract, addendMayEndInZero, negate);
     }
     mp_limb_t power[3];
     TenPowerWords(tenExponent, power);

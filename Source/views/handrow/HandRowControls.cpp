@@ -177,12 +177,17 @@ void HandRowControls::FitCards(const DataStoreHand& hand)
     engine::GameObject* cards = owner ? owner->cardParent.Get() : nullptr;
     if (!cards) return;
     const float end = CardHandController::ROW_SIZE.x * 0.5f;
-    const bool columnShown = HasJoker(hand) || IsViewDeckButtonActive() || IsExpeditionButtonActive();
+    // The column's controls show as the last bind set them.
+    const auto shown = [](const auto& control) {
+        const auto* live = control.Get();
+        return live != nullptr && live->GetGameObject()->IsActiveSelf();
+    };
+    const bool columnShown = shown(jokerController) || shown(viewDeckButton) || shown(expeditionButton);
     const float left = columnShown ? GROUP_POSITION.x + BUTTON_SIZE.x * CANVAS_SCALE : -end;
     const HandRowUpgradeButtons* upgrades = GetComponent<HandRowUpgradeButtons>();
     const float right = upgrades ? upgrades->GetShownLeftEdge().value_or(end) : end;
-    const int shown = static_cast<int>(std::min(hand.cards.size(), owner->cards.size()));
-    const glm::vec2 fit = CardFit(shown, left + CARD_CLEARANCE, right - CARD_CLEARANCE);
+    const int shownCards = static_cast<int>(std::min(hand.cards.size(), owner->cards.size()));
+    const glm::vec2 fit = CardFit(shownCards, left + CARD_CLEARANCE, right - CARD_CLEARANCE);
     engine::Transform& transform = cards->GetTransform();
     transform.localPosition = glm::vec3(fit.x, 0.0f, 0.0f);
     transform.localScale = glm::vec3(CardHandController::CARD_PARENT_SCALE * fit.y);
